@@ -1,0 +1,65 @@
+// The choice matrix: the whole state of a pupil's choice of examination subjects.
+//
+// 7 rows by 10 columns of 32-bit signed integers. Rows 0-5 are the slots (ChoiceSlot),
+// columns 0-8 the subjects, three to each ExamField. Column 9 of rows 0-5 holds the row
+// totals and row 6 of columns 0-8 the column totals; both are written only by
+// evaluateChoices (rule_evaluation.h). Cell (6, 9) is never used.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+namespace abitur {
+
+inline constexpr int32_t kMatrixRows = 7;
+inline constexpr int32_t kMatrixColumns = 10;
+inline constexpr int32_t kSlotCount = 6;      // rows 0-5
+inline constexpr int32_t kSubjectColumns = 9;  // columns 0-8
+inline constexpr int32_t kTotalsRow = 6;
+inline constexpr int32_t kTotalsColumn = 9;
+
+// A row of the matrix: the five examination slots and the special learning achievement.
+enum ChoiceSlot : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, BLL = 5 };
+
+// The three subject fields, each owning three adjacent columns. The last column of a field
+// is also the column in which row BLL records the assignment to that field.
+enum class ExamField : int32_t { literaryField = 0, scienceField = 1, socialField = 2 };
+
+inline constexpr int32_t firstColumn(ExamField field) { return 3 * static_cast<int32_t>(field); }
+inline constexpr int32_t bllColumn(ExamField field) { return firstColumn(field) + 2; }
+
+class ChoiceMatrix {
+public:
+    // Precondition: 0 <= row < 7 and 0 <= column < 10.
+    int32_t at(int32_t row, int32_t column) const { return cells_[index(row, column)]; }
+    int32_t& at(int32_t row, int32_t column) { return cells_[index(row, column)]; }
+
+    bool operator==(const ChoiceMatrix&) const = default;
+
+private:
+    static constexpr std::size_t index(int32_t row, int32_t column) {
+        assert(row >= 0 && row < kMatrixRows && "row outside the choice matrix");
+        assert(column >= 0 && column < kMatrixColumns && "column outside the choice matrix");
+        return static_cast<std::size_t>(row * kMatrixColumns + column);
+    }
+
+    std::array<int32_t, kMatrixRows * kMatrixColumns> cells_{};
+};
+
+// Sets every cell of rows 0-5, columns 0-9, to 0; row 6 is left alone.
+void resetChoices(ChoiceMatrix& matrix);
+
+// Makes (row, column) the only 1 of its row, column 9 included.
+// Precondition: row 0-5, column 0-9.
+void selectChoice(ChoiceMatrix& matrix, int32_t row, int32_t column);
+
+// Clears the column in rows 0-4 (P1 to P5), then sets (row, column) to 1.
+// Precondition: row 0-4, column 0, 3 or 6.
+void clearColumnInWrittenAndOral(ChoiceMatrix& matrix, int32_t row, int32_t column);
+
+// Clears the column in rows 0-3 (the written slots), then sets (row, column) to 1.
+// Precondition: row 0-3, column 1 or 4.
+void clearColumnInWritten(ChoiceMatrix& matrix, int32_t row, int32_t column);
+
+}  // namespace abitur

@@ -1,0 +1,1 @@
+# The JPEG decoder and the embedded pictures are added here.
