@@ -1,0 +1,303 @@
+#include "layout_builder.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <algorithm>
+#include <vector>
+
+#include "layout.h"
+#include "main_window.h"
+#include "pictures.h"
+
+namespace abitur {
+
+namespace {
+
+using layout::Kind;
+using layout::LayoutRecord;
+
+template <class W>
+struct MemberEntry {
+    std::string_view name;
+    W* TForm1::*member;
+};
+
+#define ABITUR_ENTRY(name) {#name, &TForm1::name},
+constexpr MemberEntry<Button> kButtonMembers[] = {
+    ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY) ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
+constexpr MemberEntry<Panel> kPanelMembers[] = {ABITUR_PANELS(ABITUR_ENTRY)};
+constexpr MemberEntry<QLabel> kLabelMembers[] = {ABITUR_LABELS(ABITUR_ENTRY)};
+constexpr MemberEntry<PictureBox> kPictureMembers[] = {ABITUR_PICTURES(ABITUR_ENTRY)};
+#undef ABITUR_ENTRY
+
+struct HandlerEntry {
+    std::string_view name;
+    void (TForm1::*method)();
+};
+
+#define ABITUR_HANDLER(name) {#name "Click", &TForm1::name##Click},
+constexpr HandlerEntry kHandlers[] = {
+    {"FormCreate", &TForm1::FormCreate},
+    {"Image2Click", &TForm1::Image2Click},
+    {"BLLClick", &TForm1::BLLClick},
+    ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
+#undef ABITUR_HANDLER
+
+template <class W, std::size_t N>
+void bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name, W* widget) {
+    for (const auto& entry : members) {
+        if (entry.name == name) {
+            form.*entry.member = widget;
+            return;
+        }
+    }
+    Q_ASSERT_X(false, "bindMember", "layout object without a member of the window");
+}
+
+void (TForm1::*findHandler(std::string_view name))() {
+    for (const auto& entry : kHandlers) {
+        if (entry.name == name) {
+            return entry.method;
+        }
+    }
+    Q_ASSERT_X(false, "findHandler", "handler name without a method of the window");
+    return nullptr;
+}
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// Applies a record's font; a record without a font of its own keeps its parent's.
+void applyFont(QWidget& widget, const layout::FontSpec& spec, QPalette::ColorRole textRole) {
+    if (spec.height == 0) {
+        return;
+    }
+    QFont font(text(layout::kFace));
+    font.setPixelSize(-spec.height);
+    font.setBold(spec.bold);
+    widget.setFont(font);
+    if (spec.colour != layout::DesignColour::unset) {
+        QPalette palette = widget.palette();
+        palette.setColor(textRole, layout::designColour(spec.colour));
+        widget.setPalette(palette);
+    }
+}
+
+void fillWith(QWidget& widget, layout::DesignColour colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, layout::designColour(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// Texts follow their font: a wrapped label grows to the lines its text needs, and a label laid
+// out for one line (the heading) widens to its text rather than breaking it.
+void fitLabel(QLabel& label, const LayoutRecord& r) {
+    if (!r.wordWrap) {
+        return;
+    }
+    const int lineHeight = label.fontMetrics().lineSpacing();
+    if (r.height < 2 * lineHeight && label.fontMetrics().horizontalAdvance(label.text()) > r.width) {
+        label.setWordWrap(false);
+        label.resize(label.sizeHint().width(), std::max<int>(r.height, lineHeight));
+        return;
+    }
+    label.resize(r.width, std::max(int(r.height), label.heightForWidth(r.width)));
+}
+
+const QImage& sourceImage(layout::Picture picture) {
+    static const QImage none;
+    const EmbeddedPictures& pictures = embeddedPictures();
+    switch (picture) {
+        case layout::Picture::thumbsDown:
+            return pictures.thumbsDown;
+        case layout::Picture::thumbsUp:
+            return pictures.thumbsUp;
+        case layout::Picture::logo:
+            return pictures.logo;
+        case layout::Picture::closing:
+            return pictures.closing;
+        case layout::Picture::none:
+            break;
+    }
+    return none;
+}
+
+// Scales each distinct picture once for each drawn size, and shares the result between the
+// controls that show it (the seven thumbs-down controls show one pixmap).
+class DrawnPictures {
+public:
+    QPixmap get(const LayoutRecord& r) {
+        const QImage& image = sourceImage(r.picture);
+        const QSize drawn =
+            fittedSize(image.size(), QSize(r.width, r.height), r.stretch, r.proportional);
+        for (const Entry& e : entries_) {
+            if (e.picture == r.picture && e.size == drawn) {
+                return e.pixmap;
+            }
+        }
+        QPixmap pixmap;
+        if (!image.isNull()) {
+            pixmap = QPixmap::fromImage(
+                image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        entries_.push_back({r.picture, drawn, pixmap});
+        return pixmap;
+    }
+
+private:
+    struct Entry {
+        layout::Picture picture;
+        QSize size;
+        QPixmap pixmap;
+    };
+    std::vector<Entry> entries_;
+};
+
+QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent, DrawnPictures& pictures) {
+    const std::string_view name = r.name;
+    QWidget* widget = nullptr;
+    switch (r.kind) {
+        case Kind::panel: {
+            auto* panel = new Panel(parent);
+            panel->setCaption(text(r.caption));
+            fillWith(*panel, r.colour);
+            bindMember(form, kPanelMembers, name, panel);
+            widget = panel;
+            break;
+        }
+        case Kind::label: {
+            auto* label = new QLabel(text(r.caption), parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(r.wordWrap);
+            applyFont(*label, r.font, QPalette::WindowText);
+            bindMember(form, kLabelMembers, name, label);
+            widget = label;
+            break;
+        }
+        case Kind::button: {
+            auto* button = new Button(parent);
+            button->setText(text(r.caption));
+            applyFont(*button, r.font, QPalette::ButtonText);
+            bindMember(form, kButtonMembers, name, button);
+            if (!r.handler.empty()) {
+                QObject::connect(button, &QPushButton::clicked, &form, findHandler(r.handler));
+            }
+            widget = button;
+            break;
+        }
+        case Kind::picture: {
+            auto* box = new PictureBox(parent);
+            box->setPicture(pictures.get(r));
+            bindMember(form, kPictureMembers, name, box);
+            if (!r.handler.empty()) {
+                QObject::connect(box, &PictureBox::clicked, &form, findHandler(r.handler));
+            }
+            widget = box;
+            break;
+        }
+        case Kind::window:
+            Q_ASSERT_X(false, "createObject", "the window is not a control");
+            return nullptr;
+    }
+    widget->setObjectName(text(name));
+    widget->setGeometry(r.left, r.top, r.width, r.height);
+    if (r.kind == Kind::label) {
+        fitLabel(*static_cast<QLabel*>(widget), r);
+    }
+    if (r.hiddenAtStart) {
+        widget->hide();
+    }
+    return widget;
+}
+
+void setUpWindow(TForm1& form, const LayoutRecord& r) {
+    form.setObjectName(text(r.name));
+    form.setWindowTitle(text(r.caption));
+    QFont font(text(layout::kFace));
+    font.setPixelSize(-r.font.height);
+    form.setFont(font);
+    fillWith(form, r.colour);
+    form.setFrameShape(QFrame::NoFrame);
+    form.setFocusPolicy(Qt::NoFocus);
+    form.setWidgetResizable(false);
+
+    form.ClientArea = new QWidget;
+    form.ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    form.ClientArea->setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    fillWith(*form.ClientArea, r.colour);
+    form.setWidget(form.ClientArea);
+    form.viewport()->setAutoFillBackground(false);
+
+    form.resize(layout::kClientWidth, layout::kClientHeight);
+    form.move(r.left, r.top);
+    form.setWindowIcon(applicationIcon());
+}
+
+bool isWindowed(Kind kind) { return kind == Kind::panel || kind == Kind::button; }
+
+// Panels and buttons lie above labels and pictures of the same parent; within each group a
+// later object lies above an earlier one.
+void stack(const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        if (isWindowed(layout::kLayout[i].kind)) {
+            widgets[i]->raise();
+        }
+    }
+}
+
+// The focus moves through the buttons depth first: the window's children by their tab place,
+// and within a panel its children by theirs.
+void collectTabOrder(std::string_view parent, const std::vector<QWidget*>& widgets,
+                     std::vector<QWidget*>& order) {
+    std::vector<std::size_t> children;
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const LayoutRecord& r = layout::kLayout[i];
+        if (r.parent == parent && r.tab >= 0) {
+            children.push_back(i);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](std::size_t a, std::size_t b) {
+        return layout::kLayout[a].tab < layout::kLayout[b].tab;
+    });
+    for (std::size_t i : children) {
+        if (layout::kLayout[i].kind == Kind::button) {
+            order.push_back(widgets[i]);
+        } else {
+            collectTabOrder(layout::kLayout[i].name, widgets, order);
+        }
+    }
+}
+
+}  // namespace
+
+void buildForm(TForm1& form) {
+    const LayoutRecord& windowRecord = layout::kLayout[0];
+    setUpWindow(form, windowRecord);
+
+    DrawnPictures pictures;
+    std::vector<QWidget*> widgets(layout::kLayout.size(), nullptr);
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const LayoutRecord& r = layout::kLayout[i];
+        QWidget* parent = form.ClientArea;
+        if (r.parent != windowRecord.name) {
+            const LayoutRecord* p = layout::findRecord(r.parent);
+            Q_ASSERT(p != nullptr && p < &r);
+            parent = widgets[std::size_t(p - layout::kLayout.data())];
+        }
+        widgets[i] = createObject(form, r, parent, pictures);
+    }
+    stack(widgets);
+
+    std::vector<QWidget*> order;
+    collectTabOrder(windowRecord.name, widgets, order);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    if (!order.empty()) {
+        order.front()->setFocus();
+    }
+
+    (form.*findHandler(windowRecord.handler))();
+}
+
+}  // namespace abitur

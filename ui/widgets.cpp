@@ -1,0 +1,96 @@
+#include "widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace abitur {
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void Panel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!caption_.isEmpty()) {
+        QPainter painter(this);
+        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(const QPixmap& drawn) {
+    picture_ = drawn;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (!picture_.isNull()) {
+        QPainter(this).drawPixmap(0, 0, picture_);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        emit clicked();
+    }
+}
+
+Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace abitur
+
+namespace abitur {
+
+QSize fittedSize(QSize picture, QSize box, bool stretch, bool proportional) {
+    if (!stretch || picture.isEmpty()) {
+        return picture;
+    }
+    if (!proportional) {
+        return box;
+    }
+    const qint64 pw = picture.width(), ph = picture.height();
+    qint64 w = 0, h = 0;
+    if (pw > ph) {
+        w = box.width();
+        h = w * ph / pw;
+        if (h > box.height()) {
+            h = box.height();
+            w = h * pw / ph;
+        }
+    } else {
+        h = box.height();
+        w = h * pw / ph;
+        if (w > box.width()) {
+            w = box.width();
+            h = w * ph / pw;
+        }
+    }
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+}  // namespace abitur

@@ -1,0 +1,69 @@
+// The kinds of control of the main window that Qt has no exact match for.
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace abitur {
+
+// A rectangle filled with its colour, with a raised bevel one pixel wide along its edge; its
+// caption, if any, is drawn centred beneath its children.
+class Panel : public QFrame {
+public:
+    explicit Panel(QWidget* parent);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// Shows one picture, already scaled to its drawn size, at the top-left corner of its box;
+// where the picture leaves the box uncovered, the parent shows through. A click emits clicked().
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    // Precondition: the pixmap is no larger than the box.
+    void setPicture(const QPixmap& drawn);
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+// A push button that the Enter key presses as well as the space bar. Qt's push buttons take
+// Enter only as dialog default buttons, which would also change how they are drawn.
+class Button : public QPushButton {
+public:
+    explicit Button(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace abitur
+
+namespace abitur {
+
+// The size at which a picture is drawn in its box. Stretched pictures fill the box; with
+// proportional on as well they keep their aspect ratio, fitted to the box's width or height
+// and truncated to whole pixels. Unstretched pictures keep their own size.
+QSize fittedSize(QSize picture, QSize box, bool stretch, bool proportional);
+
+}  // namespace abitur
