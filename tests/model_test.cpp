@@ -264,6 +264,8 @@ const EvaluationCase kEvaluationCases[] = {
      "B00 B11 B23 B34 B46", false, "||||"},
     {"Nat in P3 with Nat again in P5", "B24 B44 B52", "--3-5--", "---", "B24 B44 B52", true,
      "|||Nat|"},
+    {"science field covered again by the science wpfl of P5", "B24 B45 B58", "--3-5--", "---",
+     "B24 B45 B58", true, "|||Nat|"},
     {"Mat in P3 without Spr keeps too few core subjects", "B00 B23 B55", "---45-7", "D-M",
      "B00 B23 B55", true, "||||"},
     {"Ges in P3 with nothing else social", "B00 B26 B55", "---4-6-", "D--", "B00 B26 B55", true,
