@@ -1,0 +1,28 @@
+#!/bin/sh
+# Renders the pictures of the main window and the application icon from the SVG drawings in this
+# directory into resources/. Needs rsvg-convert (Debian package librsvg2-bin), ImageMagick 6
+# (imagemagick) and the fonts of fonts-liberation2 and fonts-dejavu-core. The build itself uses
+# the committed results and needs none of these tools.
+set -eu
+cd "$(dirname "$0")"
+out=..
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# jpeg NAME WIDTH HEIGHT: NAME.svg into ../NAME.jpg as baseline sequential JPEG with 8-bit samples
+# and three components (also for the grey logo), without chroma subsampling and without metadata,
+# so that rendering again gives the same bytes.
+jpeg() {
+    rsvg-convert --width "$2" --height "$3" "$1.svg" --output "$tmp/$1.png"
+    convert "$tmp/$1.png" -background white -alpha remove -alpha off -colorspace sRGB \
+        -type TrueColor -sampling-factor 1x1 -quality 92 -interlace none -strip "$out/$1.jpg"
+}
+
+jpeg thumbs_down 161 160
+jpeg thumbs_up 160 160
+jpeg logo 181 179
+jpeg ende 323 269
+
+# The application icon: 32 x 32 pixels, a palette of at most 16 colours, transparent corners.
+rsvg-convert --width 32 --height 32 abiturwahl_icon.svg --output "$tmp/icon.png"
+convert "$tmp/icon.png" +dither -colors 16 -strip PNG8:"$out/abiturwahl.png"

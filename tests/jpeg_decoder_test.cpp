@@ -1,0 +1,174 @@
+// decodeJpeg on pictures written here with libjpeg, on the committed pictures and on a table of
+// inputs that it must refuse.
+#include "jpeg_decoder.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdio>  // jpeglib.h uses FILE without including <stdio.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace abitur {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// How a test picture is written.
+struct Encoding {
+    int width;
+    int height;
+    J_COLOR_SPACE space = JCS_RGB;
+    int components = 3;
+    bool progressive = false;
+    bool arithmetic = false;
+};
+
+// A smooth pattern, so that JPEG reproduces it closely: sample c of pixel (x, y).
+uint8_t sample(int x, int y, int c) {
+    const int t = (c == 0 ? x * 3 : c == 1 ? y * 20 : x + y) % 512;
+    return static_cast<uint8_t>(t < 256 ? t : 511 - t);
+}
+
+Bytes encode(const Encoding& e) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = e.width;
+    cinfo.image_height = e.height;
+    cinfo.input_components = e.components;
+    cinfo.in_color_space = e.space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    for (int c = 0; c < e.components; ++c) {
+        cinfo.comp_info[c].h_samp_factor = 1;
+        cinfo.comp_info[c].v_samp_factor = 1;
+    }
+    if (e.progressive) {
+        jpeg_simple_progression(&cinfo);
+    }
+    cinfo.arith_code = e.arithmetic;
+    jpeg_start_compress(&cinfo, TRUE);
+    Bytes row(static_cast<std::size_t>(e.width) * e.components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < e.width; ++x) {
+            for (int c = 0; c < e.components; ++c) {
+                row[x * e.components + c] = sample(x, cinfo.next_scanline, c);
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+Bytes readPicture(const std::string& name) {
+    std::ifstream in(std::string(ABITURWAHL_RESOURCES_DIR) + "/" + name, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        ADD_FAILURE() << "cannot read " << name;
+    }
+    return bytes;
+}
+
+Bytes prefix(const Bytes& bytes, std::size_t size) {
+    return Bytes(bytes.begin(), bytes.begin() + std::min(size, bytes.size()));
+}
+
+// The picture with the height and width in its start-of-frame (baseline) header replaced.
+Bytes withDeclaredSize(Bytes bytes, int width, int height) {
+    for (std::size_t i = 0; i + 9 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = static_cast<uint8_t>(height >> 8);
+            bytes[i + 6] = static_cast<uint8_t>(height);
+            bytes[i + 7] = static_cast<uint8_t>(width >> 8);
+            bytes[i + 8] = static_cast<uint8_t>(width);
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no baseline start-of-frame header";
+    return bytes;
+}
+
+TEST(DecodeJpeg, GivesTheRgbRowsOfTheEncodedPixels) {
+    // 1 x 1 is the smallest picture, 13 x 7 has rows not a multiple of 4 or 8 bytes long, and
+    // 4096 is the largest accepted width.
+    for (const auto& [width, height] : {std::pair{1, 1}, {13, 7}, {4096, 3}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Bytes jpeg = encode({width, height});
+        const JpegResult result = decodeJpeg(jpeg.data(), jpeg.size());
+        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_EQ(result.image.width, width);
+        ASSERT_EQ(result.image.height, height);
+        ASSERT_EQ(result.image.pixels.size(), static_cast<std::size_t>(width) * height * 3);
+        int worst = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const int decoded = result.image.pixels[(y * width + x) * 3 + c];
+                    worst = std::max(worst, std::abs(decoded - sample(x, y, c)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 6);
+    }
+}
+
+// An input that decodeJpeg refuses, and a part of the message it must give (or "" for any).
+struct BadInput {
+    std::string name;
+    Bytes bytes;
+    std::string reason;
+};
+
+std::vector<BadInput> badInputs() {
+    const Bytes thumbsUp = readPicture("thumbs_up.jpg");
+    std::vector<BadInput> cases = {
+        {"empty", {}, "empty"},
+        {"garbage", {'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00}, "Not a JPEG file"},
+        {"start marker only", {0xFF, 0xD8}, "Premature end"},
+        {"grey-scale", encode({16, 16, JCS_GRAYSCALE, 1}), "1 colour component"},
+        {"CMYK", encode({16, 16, JCS_CMYK, 4}), "4 colour components"},
+        {"progressive", encode({16, 16, JCS_RGB, 3, true}), "progressive"},
+        {"arithmetic-coded", encode({16, 16, JCS_RGB, 3, false, true}), "arithmetic"},
+        {"4097 wide", encode({4097, 1}), "4097 x 1 pixels is too large"},
+        {"declares 60000 x 60000", withDeclaredSize(thumbsUp, 60000, 60000), "too large"},
+        {"declares height 0", withDeclaredSize(thumbsUp, 160, 0), "Empty JPEG image"},
+    };
+    for (const std::string name : {"thumbs_down.jpg", "thumbs_up.jpg", "logo.jpg", "ende.jpg"}) {
+        const Bytes whole = readPicture(name);
+        // Cut in the headers, in the middle of the entropy-coded data and before the end marker.
+        for (const std::size_t size : {std::size_t{20}, std::size_t{400}, whole.size() / 2,
+                                       whole.size() - 2, whole.size() - 1}) {
+            cases.push_back({name + " cut to " + std::to_string(size) + " bytes",
+                             prefix(whole, size), "Premature end of JPEG file"});
+        }
+    }
+    return cases;
+}
+
+TEST(DecodeJpeg, RefusesBadInputWithAMessageAndNoImage) {
+    for (const BadInput& input : badInputs()) {
+        SCOPED_TRACE(input.name);
+        const JpegResult result = decodeJpeg(input.bytes.data(), input.bytes.size());
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.error.find(input.reason), std::string::npos) << result.error;
+        EXPECT_EQ(result.image.width, 0);
+        EXPECT_EQ(result.image.height, 0);
+        EXPECT_TRUE(result.image.pixels.empty());
+    }
+}
+
+}  // namespace
+}  // namespace abitur

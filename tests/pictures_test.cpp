@@ -1,0 +1,137 @@
+// The pictures and the icon as the program embeds them, and the report of a picture that cannot
+// be decoded.
+#include "pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace abitur {
+namespace {
+
+// The share of the pixels of `image` that have the property.
+double share(const QImage& image, const std::function<bool(QColor)>& has) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += has(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return image.isNull() ? 0.0 : double(count) / (image.width() * image.height());
+}
+
+int spread(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+}
+
+bool coloured(QColor c) {
+    return spread(c) >= 80;
+}
+bool red(QColor c) {
+    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+}
+bool green(QColor c) {
+    return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+}
+
+TEST(EmbeddedPictures, DecodeToTheirSizes) {
+    const EmbeddedPictures& pictures = embeddedPictures();
+    const struct {
+        const char* name;
+        const QImage& image;
+        QSize size;
+    } cases[] = {{"thumbs-down", pictures.thumbsDown, {161, 160}},
+                 {"thumbs-up", pictures.thumbsUp, {160, 160}},
+                 {"logo", pictures.logo, {181, 179}},
+                 {"closing", pictures.closing, {323, 269}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.image.size(), c.size);
+        EXPECT_EQ(c.image.format(), QImage::Format_RGB888);
+    }
+    EXPECT_EQ(&embeddedPictures(), &pictures);
+}
+
+TEST(EmbeddedPictures, ThumbsAreMostlyRedAndMostlyGreen) {
+    const EmbeddedPictures& pictures = embeddedPictures();
+    const struct {
+        const char* name;
+        const QImage& image;
+        bool (*hue)(QColor);
+    } cases[] = {{"thumbs-down", pictures.thumbsDown, red},
+                 {"thumbs-up", pictures.thumbsUp, green}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double colouredShare = share(c.image, coloured);
+        EXPECT_GT(colouredShare, 0.3);  // the button's face
+        EXPECT_GT(share(c.image, c.hue), 0.9 * colouredShare);
+    }
+}
+
+TEST(EmbeddedPictures, LogoIsGreyWithDarkAndLightParts) {
+    const QImage& logo = embeddedPictures().logo;
+    EXPECT_EQ(share(logo, [](QColor c) { return spread(c) <= 2; }), 1.0);
+    EXPECT_GT(share(logo, [](QColor c) { return c.lightness() < 80; }), 0.2);
+    EXPECT_GT(share(logo, [](QColor c) { return c.lightness() > 200; }), 0.1);
+}
+
+TEST(EmbeddedPictures, ClosingPictureShowsAYellowDuckAndRedLettersOnWhite) {
+    const QImage& closing = embeddedPictures().closing;
+    auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 170 && c.blue() < 120; };
+    auto white = [](QColor c) { return c.lightness() > 245; };
+    EXPECT_GT(share(closing, yellow), 0.15);
+    EXPECT_GT(share(closing, [](QColor c) { return red(c) && c.green() < 80; }), 0.03);
+    EXPECT_GT(share(closing, white), 0.3);
+}
+
+TEST(ApplicationIcon, Is32By32InAtMost16Colours) {
+    const QIcon icon = applicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(icon.pixmap(32).toImage().size(), QSize(32, 32));
+    const QImage stored(QStringLiteral(":/pictures/abiturwahl.png"));
+    EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
+    EXPECT_LE(stored.colorCount(), 16);
+}
+
+TEST(DecodePicture, ReportsAPictureThatCannotBeDecodedAndGivesANullImage) {
+    embeddedPictures();  // registers the embedded resources
+    QFile file(QStringLiteral(":/pictures/logo.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray logo = file.readAll();
+    const std::string prefix = "abiturwahl: picture logo.jpg: ";
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("no picture"), logo.left(1000)}) {
+        SCOPED_TRACE(bytes.size());
+        testing::internal::CaptureStderr();
+        const QImage image = decodePicture(bytes, "logo.jpg");
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(image.isNull());
+        EXPECT_EQ(report.substr(0, prefix.size()), prefix);
+        EXPECT_GT(report.size(), prefix.size() + 1);
+        EXPECT_EQ(report.back(), '\n');
+        EXPECT_EQ(report.find('\n'), report.size() - 1);  // one line
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(decodePicture(logo, "logo.jpg"), embeddedPictures().logo);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace abitur
+
+int main(int argc, char** argv) {
+    // The icon needs a QGuiApplication; the tests need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

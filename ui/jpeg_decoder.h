@@ -1,0 +1,46 @@
+// Decoding of JPEG pictures held in memory into 24-bit RGB, through libjpeg. Free of Qt, so that
+// the fuzzer and the tests can use it on its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace abitur {
+
+// The largest width and height that decodeJpeg accepts, in pixels.
+inline constexpr int kMaxJpegSide = 4096;
+
+// A decoded picture: `height` rows of `width * 3` bytes, each pixel red, green, blue, top row
+// first. An empty image has width and height 0 and no pixels.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// The outcome of decodeJpeg: either a picture and an empty error, or an empty picture and a
+// non-empty English message saying why the input was refused.
+struct JpegResult {
+    RgbImage image;
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+};
+
+// Decodes the `size` bytes at `data` as one JPEG picture.
+//
+// Accepted: sequential (baseline or extended) Huffman-coded JPEG with 8-bit samples and three
+// components (YCbCr or RGB), at most kMaxJpegSide pixels wide and high, complete up to its end
+// marker. Refused with a message: empty input, input that is not JPEG, progressive or
+// arithmetic-coded JPEG, grey-scale, CMYK and any other component count, larger pictures, and
+// truncated or corrupt data (libjpeg's warnings about corrupt data count as errors, so a damaged
+// picture is never returned half decoded).
+//
+// Preconditions: `data` points to `size` readable bytes; it may be null only when `size` is 0.
+// The bytes are only read, and not referenced after the call returns. Thread-safe: each call has
+// its own libjpeg state. Never prints, never exits the process.
+JpegResult decodeJpeg(const uint8_t* data, std::size_t size);
+
+}  // namespace abitur

@@ -1,0 +1,76 @@
+#include "pictures.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+
+#include "jpeg_decoder.h"
+
+// The resources live in a static library. Registering them from the code that reads them makes
+// the linker keep them in every program that uses the pictures. Q_INIT_RESOURCE has to be used
+// outside any namespace.
+static void registerPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace abitur {
+namespace {
+
+void report(const char* name, const char* reason) {
+    std::fprintf(stderr, "abiturwahl: picture %s: %s\n", name, reason);
+}
+
+QImage toQImage(const RgbImage& rgb) {
+    QImage image(rgb.width, rgb.height, QImage::Format_RGB888);
+    if (image.isNull()) {
+        return image;
+    }
+    // QImage pads its rows to 4 bytes, so the rows are copied one by one.
+    const std::size_t rowBytes = static_cast<std::size_t>(rgb.width) * 3;
+    for (int y = 0; y < rgb.height; ++y) {
+        std::memcpy(image.scanLine(y), rgb.pixels.data() + y * rowBytes, rowBytes);
+    }
+    return image;
+}
+
+QImage loadEmbedded(const char* name) {
+    QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(name, "not built into the program");
+        return {};
+    }
+    return decodePicture(file.readAll(), name);
+}
+
+}  // namespace
+
+QImage decodePicture(const QByteArray& bytes, const char* name) {
+    const JpegResult result = decodeJpeg(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size()));
+    if (!result.ok()) {
+        report(name, result.error.c_str());
+        return {};
+    }
+    QImage image = toQImage(result.image);
+    if (image.isNull()) {
+        report(name, "not enough memory for the picture");
+    }
+    return image;
+}
+
+const EmbeddedPictures& embeddedPictures() {
+    static const EmbeddedPictures pictures = [] {
+        registerPictureResources();
+        return EmbeddedPictures{loadEmbedded("thumbs_down.jpg"), loadEmbedded("thumbs_up.jpg"),
+                                loadEmbedded("logo.jpg"), loadEmbedded("ende.jpg")};
+    }();
+    return pictures;
+}
+
+QIcon applicationIcon() {
+    registerPictureResources();
+    return QIcon(QStringLiteral(":/pictures/abiturwahl.png"));
+}
+
+}  // namespace abitur
