@@ -5,7 +5,7 @@
 ABITURWAHL_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 xvfb xdotool x11-utils
+    libx11-dev fonts-liberation2 xvfb xdotool x11-utils
 )
 
 # Installs the packages of the list that are missing; uses sudo when not root.

@@ -89,17 +89,26 @@ void fillWith(QWidget& widget, layout::DesignColour colour) {
     widget.setAutoFillBackground(true);
 }
 
-// Texts follow their font: a wrapped label grows to the lines its text needs, and a label laid
-// out for one line (the heading) widens to its text rather than breaking it.
+int linesNeeded(const QLabel& label, int width) {
+    return label.heightForWidth(width) / label.fontMetrics().lineSpacing();
+}
+
+// Texts follow their font. A label laid out for one line (the heading, the slot names) widens
+// to its text rather than breaking it. A wrapped label whose text needs more lines than it
+// was laid out for is drawn a little narrower, so that it keeps its lines and does not run
+// under the band below it; its height then follows its text.
 void fitLabel(QLabel& label, const LayoutRecord& r) {
-    if (!r.wordWrap) {
+    const int designedLines = std::max(1, qRound(double(r.height) / label.fontMetrics().lineSpacing()));
+    if (designedLines == 1) {
+        label.setWordWrap(false);
+        const QSize text = label.sizeHint();
+        label.resize(std::max<int>(r.width, text.width()), std::max<int>(r.height, text.height()));
         return;
     }
-    const int lineHeight = label.fontMetrics().lineSpacing();
-    if (r.height < 2 * lineHeight && label.fontMetrics().horizontalAdvance(label.text()) > r.width) {
-        label.setWordWrap(false);
-        label.resize(label.sizeHint().width(), std::max<int>(r.height, lineHeight));
-        return;
+    for (int stretch = 95; stretch >= 80 && linesNeeded(label, r.width) > designedLines; stretch -= 5) {
+        QFont font = label.font();
+        font.setStretch(stretch);
+        label.setFont(font);
     }
     label.resize(r.width, std::max(int(r.height), label.heightForWidth(r.width)));
 }

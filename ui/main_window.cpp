@@ -1,5 +1,8 @@
 #include "main_window.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "display_refresh.h"
 #include "layout_builder.h"
 #include "rule_evaluation.h"
@@ -8,6 +11,11 @@
 namespace abitur {
 
 TForm1* Form1 = nullptr;
+
+void useFixedLook() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
 
 ChoiceMatrix& choiceMatrix() {
     static ChoiceMatrix matrix;

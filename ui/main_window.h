@@ -49,6 +49,11 @@ public:
 // The one main window of the run; set when it is created, never replaced.
 extern TForm1* Form1;
 
+// Gives the application the toolkit's own light style and palette on every desktop: the
+// window's colours are fixed, so its buttons must not follow a desktop theme.
+// Precondition: the QApplication exists.
+void useFixedLook();
+
 // The one choice of the run, shared by the click handlers and the evaluation.
 ChoiceMatrix& choiceMatrix();
 

@@ -1,0 +1,291 @@
+// The main window, offscreen: its build against the layout, real mouse clicks and keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <map>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "main_window.h"
+
+using namespace abitur;
+
+namespace {
+
+// What a user can see of the changing controls.
+struct Seen {
+    std::map<std::string, int> emphasised;  // bold buttons with their pixel size
+    std::vector<int> met;                   // rules whose thumbs-up shows (1-7)
+    std::vector<std::string> hints;         // captions of B60, B61, B63, B64, B66
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    out << "emphasised {";
+    for (const auto& [name, size] : s.emphasised) out << name << ":" << size << " ";
+    out << "} met {";
+    for (int rule : s.met) out << rule << " ";
+    out << "} hints {";
+    for (const auto& hint : s.hints) out << "'" << hint << "' ";
+    return out << "}";
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    template <class W = QWidget>
+    W* widget(const char* name) const {
+        auto* w = form_->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const std::string& names) {
+        std::istringstream in(names);
+        for (std::string name; in >> name;) {
+            QTest::mouseClick(widget(name.c_str()), Qt::LeftButton);
+        }
+    }
+
+    Seen seen() const {
+        Seen s;
+        for (QPushButton* b : form_->findChildren<QPushButton*>()) {
+            if (b->font().bold() && !b->objectName().startsWith("B6")) {
+                s.emphasised[b->objectName().toStdString()] = b->font().pixelSize();
+            }
+        }
+        for (int rule = 1; rule <= 7; ++rule) {
+            const bool down = widget(("IMG" + std::to_string(2 * rule - 1)).c_str())->isVisible();
+            const bool up = widget(("IMG" + std::to_string(2 * rule)).c_str())->isVisible();
+            EXPECT_NE(down, up) << "rule " << rule << " must show exactly one picture";
+            if (up) s.met.push_back(rule);
+        }
+        for (const char* hint : {"B60", "B61", "B63", "B64", "B66"}) {
+            s.hints.push_back(widget<QPushButton>(hint)->text().toStdString());
+        }
+        return s;
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+const std::vector<std::string> kNoHints(5);
+
+TEST_F(WindowTest, StartsInTheLaidOutState) {
+    EXPECT_EQ(seen(), (Seen{{}, {}, kNoHints}));
+    EXPECT_EQ(QApplication::focusWidget(), form_->B00);
+    EXPECT_EQ(form_.get(), Form1);
+    for (int row = 0; row < kSlotCount; ++row) {
+        for (int column = 0; column < kMatrixColumns; ++column) {
+            EXPECT_EQ(choiceMatrix().at(row, column), 0);
+        }
+    }
+}
+
+TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {
+    EXPECT_EQ(form_->windowTitle(), QString::fromUtf8("Überprüfung der Wahl der Prüfungsfächer    "
+                                                      "(OstVO LSA, letzte Änderung 11.11.2016)"));
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const layout::LayoutRecord& r = layout::kLayout[i];
+        SCOPED_TRACE(std::string(r.name));
+        QWidget* w = widget(std::string(r.name).c_str());
+        ASSERT_NE(w, nullptr);
+        const QString parent = r.parent == "Form1" ? "ClientArea" : QString::fromLatin1(r.parent.data(), r.parent.size());
+        EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
+        // Labels grow to the space their text needs; nothing else changes size.
+        if (r.kind == layout::Kind::label) {
+            EXPECT_GE(w->width(), r.width);
+            EXPECT_GE(w->height(), r.height);
+            EXPECT_GE(w->height(), w->heightForWidth(w->width()));
+        } else {
+            EXPECT_EQ(w->size(), QSize(r.width, r.height));
+        }
+        const QString caption = QString::fromUtf8(r.caption.data(), r.caption.size());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->text(), caption);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(button->text(), caption);
+        } else if (auto* panel = dynamic_cast<Panel*>(w)) {
+            EXPECT_EQ(panel->caption(), caption);
+        }
+        EXPECT_EQ(w->font().pixelSize(), r.font.height ? -r.font.height : 11);
+        EXPECT_EQ(w->font().bold(), r.font.bold);
+        EXPECT_EQ(w->isVisible(), !r.hiddenAtStart);
+    }
+    // The heading stays on one line, inside the space left of the logo.
+    EXPECT_LE(form_->Label1->sizeHint().height(), 43);
+    EXPECT_LE(form_->Label1->geometry().right(), form_->Panel1->x());
+}
+
+TEST_F(WindowTest, PanelsAndButtonsLieAboveLabelsAndPictures) {
+    QWidget* area = form_->ClientArea;
+    const struct {
+        QPoint at;  // window coordinates
+        const char* top;
+    } cases[] = {
+        {{26, 520}, "Panel6"},   // Panel6 covers Label2
+        {{200, 140}, "Panel2"},  // the bands lie across the field columns
+        {{400, 300}, "Panel4"},
+        {{130, 80}, "Label10"},  // field names show above the bands
+        {{440, 400}, "IMG9"},    // and so do the field verdicts below them
+        {{910, 40}, "Image1"},   // the logo covers the caption of its frame
+    };
+    for (const auto& c : cases) {
+        QWidget* hit = area->childAt(c.at);
+        while (hit && hit->objectName() != c.top && hit->parentWidget() != area) {
+            hit = hit->parentWidget();
+        }
+        ASSERT_NE(hit, nullptr) << c.top;
+        EXPECT_EQ(hit->objectName().toStdString(), c.top);
+    }
+    EXPECT_EQ(form_->B66->x() - form_->B06->x(), 8);
+    EXPECT_EQ(form_->B55->text(), "diesem Aufgabenfgeld zugeordnet");
+    EXPECT_EQ(form_->B52->text(), "diesem Aufgabenfeld zugeordnet");
+}
+
+TEST_F(WindowTest, PanelColoursAreSetAtCreation) {
+    const std::pair<Panel*, QColor> cases[] = {
+        {form_->Panel7, QColor(196, 208, 142)}, {form_->Panel5, QColor(198, 215, 238)},
+        {form_->Panel8, QColor(248, 203, 173)}, {form_->Panel2, QColor(255, 192, 0)},
+        {form_->Panel3, QColor(255, 217, 102)}, {form_->Panel4, QColor(255, 230, 153)},
+        {form_->Panel6, QColor(255, 217, 102)}, {form_->Panel9, QColor(112, 173, 71)},
+        {form_->Panel1, QColor(255, 255, 0)},
+    };
+    for (const auto& [panel, colour] : cases) {
+        EXPECT_EQ(panel->palette().color(QPalette::Window), colour) << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, PicturesAreFittedAndShared) {
+    EXPECT_EQ(form_->Image1->picture().size(), QSize(90, 89));
+    EXPECT_EQ(form_->Image2->picture().size(), QSize(87, 73));
+    EXPECT_EQ(form_->IMG1->picture().size(), QSize(60, 60));
+    EXPECT_EQ(form_->IMG1->picture().cacheKey(), form_->IMG13->picture().cacheKey());
+    EXPECT_EQ(form_->IMG2->picture().cacheKey(), form_->IMG14->picture().cacheKey());
+    EXPECT_NE(form_->IMG1->picture().cacheKey(), form_->IMG2->picture().cacheKey());
+}
+
+TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
+    const std::string expected =
+        "B10 B01 B11 B03 B13 B04 B14 B16 B06 "  // P1 and P2
+        "B20 B30 B21 B31 B23 B33 B24 B34 B26 B36 "  // P3 and P4
+        "B40 B41 B42 B43 B44 B46 B45 B47 "          // P5
+        "B52 B60 B61 B55 B63 B58 B64 B66 "          // special learning achievement
+        "B70 B73 B71 BLL B00 ";
+    std::string order;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order += QApplication::focusWidget()->objectName().toStdString() + " ";
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
+    QTest::keyClick(form_->B00, Qt::Key_Return);
+    EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B00", 16}, {"B70", 13}}));
+    QTest::keyClick(form_->B00, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // B10: "Deu" moves to P2
+    EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B10", 16}, {"B70", 13}}));
+    QTest::keyClick(form_->B10, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B10", 16}, {"B70", 13}}));
+}
+
+struct ClickCase {
+    const char* clicks;
+    Seen expected;
+};
+
+TEST_F(WindowTest, ClicksShowTheirEvaluation) {
+    const ClickCase cases[] = {
+        {"B00 B11 B20", {{{"B11", 16}, {"B20", 16}, {"B70", 13}, {"B71", 13}}, {4, 7}, kNoHints}},
+        {"B01 B41", {{{"B01", 16}, {"B41", 16}, {"B71", 13}}, {3, 4, 7}, kNoHints}},
+        {"B47", {{{"B47", 16}}, {3, 6}, kNoHints}},
+        {"B58", {{{"B58", 11}}, {}, kNoHints}},
+        {"B00 B11 B23 B34 B46 B55",
+         {{{"B00", 16}, {"B11", 16}, {"B23", 16}, {"B34", 16}, {"B46", 16}, {"B55", 11},
+           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+          {1, 2, 3, 4, 5, 6, 7},
+          {"", "", "Mat", "Nat", ""}}},
+        // The BLL cleared: only its button and the hints change.
+        {"B00 B11 B23 B34 B46 B55 BLL",
+         {{{"B00", 16}, {"B11", 16}, {"B23", 16}, {"B34", 16}, {"B46", 16}, {"B70", 13},
+           {"B71", 13}, {"B73", 13}},
+          {1, 2, 3, 4, 5, 6, 7},
+          kNoHints}},
+        {"B00 B13 B26 B34 B41 B58",
+         {{{"B00", 16}, {"B13", 16}, {"B26", 16}, {"B34", 16}, {"B41", 16}, {"B58", 11},
+           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+          {1, 2, 3, 4, 5, 6, 7},
+          {"", "", "", "Nat", "Ges"}}},
+        // Moved to the literary field, the BLL no longer covers the social sciences.
+        {"B00 B13 B26 B34 B41 B58 B52",
+         {{{"B00", 16}, {"B13", 16}, {"B26", 16}, {"B34", 16}, {"B41", 16}, {"B52", 11},
+           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+          {1, 2, 3, 4, 5, 6, 7},
+          {"", "", "", "Nat", ""}}},
+        {"BLL", {{}, {}, kNoHints}},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        SetUp();
+        click(c.clicks);
+        EXPECT_EQ(seen(), c.expected);
+    }
+}
+
+TEST_F(WindowTest, ClicksOnControlsWithoutHandlersChangeNothing) {
+    click("B00 B11 B23 B34 B46 B55");
+    const Seen before = seen();
+    const ChoiceMatrix matrix = choiceMatrix();
+    for (const char* name : {"B60", "B61", "B63", "B64", "B66", "B70", "B71", "B73", "IMG1",
+                             "IMG2", "IMG13", "Image1", "Label1", "Label14", "Panel2", "Panel9"}) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(widget(name), Qt::LeftButton);
+        EXPECT_EQ(seen(), before);
+        EXPECT_EQ(choiceMatrix(), matrix);
+        EXPECT_TRUE(form_->isVisible());
+    }
+    click("B23");  // already chosen: nothing that is seen changes
+    EXPECT_EQ(seen(), before);
+}
+
+TEST_F(WindowTest, SmallerWindowScrollsAndMovesNothing) {
+    EXPECT_FALSE(form_->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form_->verticalScrollBar()->isVisible());
+    form_->resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_TRUE(form_->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form_->verticalScrollBar()->isVisible());
+    EXPECT_EQ(form_->B00->pos(), QPoint(120, 8));
+    EXPECT_EQ(form_->BLL->pos(), QPoint(8, 552));
+}
+
+TEST_F(WindowTest, TheClosingPictureClosesTheWindow) {
+    QTest::mouseClick(form_->Image2, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_FALSE(form_->isVisible());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    useFixedLook();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
