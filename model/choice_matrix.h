@@ -14,7 +14,7 @@ namespace abitur {
 
 inline constexpr int32_t kMatrixRows = 7;
 inline constexpr int32_t kMatrixColumns = 10;
-inline constexpr int32_t kSlotCount = 6;      // rows 0-5
+inline constexpr int32_t kSlotCount = 6;       // rows 0-5
 inline constexpr int32_t kSubjectColumns = 9;  // columns 0-8
 inline constexpr int32_t kTotalsRow = 6;
 inline constexpr int32_t kTotalsColumn = 9;
@@ -26,18 +26,22 @@ enum ChoiceSlot : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, BLL = 5 };
 // is also the column in which row BLL records the assignment to that field.
 enum class ExamField : int32_t { literaryField = 0, scienceField = 1, socialField = 2 };
 
-inline constexpr int32_t firstColumn(ExamField field) { return 3 * static_cast<int32_t>(field); }
-inline constexpr int32_t bllColumn(ExamField field) { return firstColumn(field) + 2; }
+inline constexpr int32_t firstColumn(ExamField field) {
+    return 3 * static_cast<int32_t>(field);
+}
+inline constexpr int32_t bllColumn(ExamField field) {
+    return firstColumn(field) + 2;
+}
 
 class ChoiceMatrix {
-public:
+  public:
     // Precondition: 0 <= row < 7 and 0 <= column < 10.
     int32_t at(int32_t row, int32_t column) const { return cells_[index(row, column)]; }
     int32_t& at(int32_t row, int32_t column) { return cells_[index(row, column)]; }
 
     bool operator==(const ChoiceMatrix&) const = default;
 
-private:
+  private:
     static constexpr std::size_t index(int32_t row, int32_t column) {
         assert(row >= 0 && row < kMatrixRows && "row outside the choice matrix");
         assert(column >= 0 && column < kMatrixColumns && "column outside the choice matrix");

@@ -35,9 +35,13 @@ int32_t fieldCoverage(const ChoiceMatrix& m, ExamField field) {
     return sum;
 }
 
-int32_t ct(const ChoiceMatrix& m, int32_t column) { return m.at(kTotalsRow, column); }
+int32_t ct(const ChoiceMatrix& m, int32_t column) {
+    return m.at(kTotalsRow, column);
+}
 
-constexpr bool isCore(int32_t column) { return column == 0 || column == 1 || column == 3; }
+constexpr bool isCore(int32_t column) {
+    return column == 0 || column == 1 || column == 3;
+}
 
 // The BLL may replace the basic-level written examination in the hint's column when
 // (a) that subject is in P3 or P4, (b) its field stays covered, by the BLL itself or by a

@@ -13,6 +13,7 @@ constexpr ColumnRule kWritten = ColumnRule::clearColumnInWritten;
 // "Deu", "Mat" and "Ges" stand in at most one of P1-P5; "Spr" and "Nat" in at most one
 // written slot, with P5 free to repeat them; the "wpfl" subjects of P5 and the BLL row
 // clear nothing but their own row.
+// clang-format off
 const std::array<SelectionCommand, kSelectionCommandCount> kSelectionCommands{{
     {"B00", P1, 0, kAll},  {"B01", P1, 1, kWritten}, {"B03", P1, 3, kAll},
     {"B04", P1, 4, kWritten}, {"B06", P1, 6, kAll},
@@ -28,6 +29,7 @@ const std::array<SelectionCommand, kSelectionCommandCount> kSelectionCommands{{
     {"B52", BLL, 2, kNone}, {"B55", BLL, 5, kNone},  {"B58", BLL, 8, kNone},
     {"BLL", BLL, 9, kNone},
 }};
+// clang-format on
 
 void runSelectionCommand(ChoiceMatrix& matrix, const SelectionCommand& command) {
     selectChoice(matrix, command.row, command.column);
@@ -44,8 +46,9 @@ void runSelectionCommand(ChoiceMatrix& matrix, const SelectionCommand& command) 
 }
 
 const SelectionCommand* findSelectionCommand(std::string_view button) {
-    const auto found = std::find_if(kSelectionCommands.begin(), kSelectionCommands.end(),
-                                    [button](const SelectionCommand& c) { return c.button == button; });
+    const auto found =
+        std::find_if(kSelectionCommands.begin(), kSelectionCommands.end(),
+                     [button](const SelectionCommand& c) { return c.button == button; });
     return found == kSelectionCommands.end() ? nullptr : &*found;
 }
 

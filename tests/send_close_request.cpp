@@ -1,6 +1,7 @@
 // Sends a window the close request that a window manager's close box sends: a
 // WM_DELETE_WINDOW client message.  Usage: send_close_request WINDOW_ID
 #include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,13 +1,14 @@
 // The main window, offscreen: its build against the layout, real mouse clicks and keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <map>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,19 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
     out << "emphasised {";
-    for (const auto& [name, size] : s.emphasised) out << name << ":" << size << " ";
+    for (const auto& [name, size] : s.emphasised)
+        out << name << ":" << size << " ";
     out << "} met {";
-    for (int rule : s.met) out << rule << " ";
+    for (int rule : s.met)
+        out << rule << " ";
     out << "} hints {";
-    for (const auto& hint : s.hints) out << "'" << hint << "' ";
+    for (const auto& hint : s.hints)
+        out << "'" << hint << "' ";
     return out << "}";
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form_ = std::make_unique<TForm1>();
         form_->show();
@@ -72,7 +76,8 @@ protected:
             const bool down = widget(("IMG" + std::to_string(2 * rule - 1)).c_str())->isVisible();
             const bool up = widget(("IMG" + std::to_string(2 * rule)).c_str())->isVisible();
             EXPECT_NE(down, up) << "rule " << rule << " must show exactly one picture";
-            if (up) s.met.push_back(rule);
+            if (up)
+                s.met.push_back(rule);
         }
         for (const char* hint : {"B60", "B61", "B63", "B64", "B66"}) {
             s.hints.push_back(widget<QPushButton>(hint)->text().toStdString());
@@ -104,7 +109,9 @@ TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {
         SCOPED_TRACE(std::string(r.name));
         QWidget* w = widget(std::string(r.name).c_str());
         ASSERT_NE(w, nullptr);
-        const QString parent = r.parent == "Form1" ? "ClientArea" : QString::fromLatin1(r.parent.data(), r.parent.size());
+        const QString parent = r.parent == "Form1"
+                                   ? "ClientArea"
+                                   : QString::fromLatin1(r.parent.data(), r.parent.size());
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
         // Labels grow to the space their text needs; nothing else changes size.
@@ -138,12 +145,11 @@ TEST_F(WindowTest, PanelsAndButtonsLieAboveLabelsAndPictures) {
         QPoint at;  // window coordinates
         const char* top;
     } cases[] = {
-        {{26, 520}, "Panel6"},   // Panel6 covers Label2
-        {{200, 140}, "Panel2"},  // the bands lie across the field columns
-        {{400, 300}, "Panel4"},
-        {{130, 80}, "Label10"},  // field names show above the bands
-        {{440, 400}, "IMG9"},    // and so do the field verdicts below them
-        {{910, 40}, "Image1"},   // the logo covers the caption of its frame
+        {{26, 520}, "Panel6"},                           // Panel6 covers Label2
+        {{200, 140}, "Panel2"},                          // the bands lie across the field columns
+        {{400, 300}, "Panel4"}, {{130, 80}, "Label10"},  // field names show above the bands
+        {{440, 400}, "IMG9"},                            // and so do the field verdicts below them
+        {{910, 40}, "Image1"},                           // the logo covers the caption of its frame
     };
     for (const auto& c : cases) {
         QWidget* hit = area->childAt(c.at);
@@ -167,7 +173,8 @@ TEST_F(WindowTest, PanelColoursAreSetAtCreation) {
         {form_->Panel1, QColor(255, 255, 0)},
     };
     for (const auto& [panel, colour] : cases) {
-        EXPECT_EQ(panel->palette().color(QPalette::Window), colour) << panel->objectName().toStdString();
+        EXPECT_EQ(panel->palette().color(QPalette::Window), colour)
+            << panel->objectName().toStdString();
     }
 }
 
@@ -182,7 +189,7 @@ TEST_F(WindowTest, PicturesAreFittedAndShared) {
 
 TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
     const std::string expected =
-        "B10 B01 B11 B03 B13 B04 B14 B16 B06 "  // P1 and P2
+        "B10 B01 B11 B03 B13 B04 B14 B16 B06 "      // P1 and P2
         "B20 B30 B21 B31 B23 B33 B24 B34 B26 B36 "  // P3 and P4
         "B40 B41 B42 B43 B44 B46 B45 B47 "          // P5
         "B52 B60 B61 B55 B63 B58 B64 B66 "          // special learning achievement
@@ -217,25 +224,52 @@ TEST_F(WindowTest, ClicksShowTheirEvaluation) {
         {"B47", {{{"B47", 16}}, {3, 6}, kNoHints}},
         {"B58", {{{"B58", 11}}, {}, kNoHints}},
         {"B00 B11 B23 B34 B46 B55",
-         {{{"B00", 16}, {"B11", 16}, {"B23", 16}, {"B34", 16}, {"B46", 16}, {"B55", 11},
-           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+         {{{"B00", 16},
+           {"B11", 16},
+           {"B23", 16},
+           {"B34", 16},
+           {"B46", 16},
+           {"B55", 11},
+           {"B70", 13},
+           {"B71", 13},
+           {"B73", 13}},
           {1, 2, 3, 4, 5, 6, 7},
           {"", "", "Mat", "Nat", ""}}},
         // The BLL cleared: only its button and the hints change.
         {"B00 B11 B23 B34 B46 B55 BLL",
-         {{{"B00", 16}, {"B11", 16}, {"B23", 16}, {"B34", 16}, {"B46", 16}, {"B70", 13},
-           {"B71", 13}, {"B73", 13}},
+         {{{"B00", 16},
+           {"B11", 16},
+           {"B23", 16},
+           {"B34", 16},
+           {"B46", 16},
+           {"B70", 13},
+           {"B71", 13},
+           {"B73", 13}},
           {1, 2, 3, 4, 5, 6, 7},
           kNoHints}},
         {"B00 B13 B26 B34 B41 B58",
-         {{{"B00", 16}, {"B13", 16}, {"B26", 16}, {"B34", 16}, {"B41", 16}, {"B58", 11},
-           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+         {{{"B00", 16},
+           {"B13", 16},
+           {"B26", 16},
+           {"B34", 16},
+           {"B41", 16},
+           {"B58", 11},
+           {"B70", 13},
+           {"B71", 13},
+           {"B73", 13}},
           {1, 2, 3, 4, 5, 6, 7},
           {"", "", "", "Nat", "Ges"}}},
         // Moved to the literary field, the BLL no longer covers the social sciences.
         {"B00 B13 B26 B34 B41 B58 B52",
-         {{{"B00", 16}, {"B13", 16}, {"B26", 16}, {"B34", 16}, {"B41", 16}, {"B52", 11},
-           {"B70", 13}, {"B71", 13}, {"B73", 13}},
+         {{{"B00", 16},
+           {"B13", 16},
+           {"B26", 16},
+           {"B34", 16},
+           {"B41", 16},
+           {"B52", 11},
+           {"B70", 13},
+           {"B71", 13},
+           {"B73", 13}},
           {1, 2, 3, 4, 5, 6, 7},
           {"", "", "", "Nat", ""}}},
         {"BLL", {{}, {}, kNoHints}},
@@ -252,8 +286,8 @@ TEST_F(WindowTest, ClicksOnControlsWithoutHandlersChangeNothing) {
     click("B00 B11 B23 B34 B46 B55");
     const Seen before = seen();
     const ChoiceMatrix matrix = choiceMatrix();
-    for (const char* name : {"B60", "B61", "B63", "B64", "B66", "B70", "B71", "B73", "IMG1",
-                             "IMG2", "IMG13", "Image1", "Label1", "Label14", "Panel2", "Panel9"}) {
+    for (const char* name : {"B60", "B61", "B63", "B64", "B66", "B70", "B71", "B73", "IMG1", "IMG2",
+                             "IMG13", "Image1", "Label1", "Label14", "Panel2", "Panel9"}) {
         SCOPED_TRACE(name);
         QTest::mouseClick(widget(name), Qt::LeftButton);
         EXPECT_EQ(seen(), before);
@@ -278,6 +312,55 @@ TEST_F(WindowTest, SmallerWindowScrollsAndMovesNothing) {
 TEST_F(WindowTest, TheClosingPictureClosesTheWindow) {
     QTest::mouseClick(form_->Image2, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_FALSE(form_->isVisible());
+}
+
+std::string accessible(QWidget* w, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(what).toStdString() : "<none>";
+}
+
+TEST_F(WindowTest, ScreenReadersHearWhatEachControlMeans) {
+    const std::pair<const char*, const char*> names[] = {
+        {"B00", "P1: Deutsch"},
+        {"B31", "P4: Fremdsprache"},
+        {"B45", "P5: Wahlpflichtfach Informatik"},
+        {"B46", "P5: Geschichte"},
+        {"B55", "Besondere Lernleistung: mathematisch-naturwissenschaftliches Aufgabenfeld"},
+        {"BLL", "Besondere Lernleistung löschen"},
+        {"B71", "Fremdsprache"},
+        {"IMG1", "Beide Prüfungen auf erhöhtem Niveau gewählt: nicht erfüllt"},
+        {"IMG2", "Beide Prüfungen auf erhöhtem Niveau gewählt: erfüllt"},
+        {"IMG13",
+         "Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik: nicht erfüllt"},
+        {"Image2", "Ende: Programm schließen"},
+    };
+    for (const auto& [name, expected] : names) {
+        EXPECT_EQ(accessible(widget(name), QAccessible::Name), expected) << name;
+    }
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        const bool meaningful =
+            (qobject_cast<QPushButton*>(w) && !w->objectName().startsWith("B6")) ||
+            dynamic_cast<PictureBox*>(w);
+        if (meaningful) {
+            EXPECT_FALSE(accessible(w, QAccessible::Name).empty()) << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
+    click("B00 B11 B23 B34 B46 B55");
+    const std::pair<const char*, const char*> states[] = {
+        {"B00", "gewählt"}, {"B55", "gewählt"}, {"B71", "gewählt"}, {"B01", ""}, {"B52", ""}};
+    for (const auto& [name, expected] : states) {
+        EXPECT_EQ(accessible(widget(name), QAccessible::Description), expected) << name;
+    }
+    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "BLL kann Mathematik ersetzen");
+    EXPECT_EQ(accessible(form_->B64, QAccessible::Name), "BLL kann Naturwissenschaft ersetzen");
+    EXPECT_EQ(accessible(form_->B60, QAccessible::Name), "");
+    click("B03 BLL");  // Mat moves to P1, Deu leaves it
+    EXPECT_EQ(accessible(form_->B00, QAccessible::Description), "");
+    EXPECT_EQ(accessible(form_->B03, QAccessible::Description), "gewählt");
+    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "display_refresh.h"
 
+#include "accessible_names.h"
 #include "main_window.h"
 
 namespace abitur {
@@ -42,14 +43,23 @@ constexpr VerdictPair kVerdictPairs[kRuleCount] = {
 constexpr Button* TForm1::*kCoreButtons[] = {&TForm1::B70, &TForm1::B71, &TForm1::B73};
 
 // In the order of hintTexts: columns 0, 1, 3, 4 and 6.
-constexpr Button* TForm1::*kHintButtons[] = {&TForm1::B60, &TForm1::B61, &TForm1::B63,
-                                             &TForm1::B64, &TForm1::B66};
+constexpr Button* TForm1::*kHintButtons[] = {&TForm1::B60, &TForm1::B61, &TForm1::B63, &TForm1::B64,
+                                             &TForm1::B66};
 
+// Bold and sized for a chosen button, which also tells screen readers that it is chosen.
 void setEmphasis(QWidget& widget, bool bold, int pixelSize) {
     QFont font = widget.font();
     font.setBold(bold);
     font.setPixelSize(pixelSize);
     widget.setFont(font);
+    if (widget.accessibleDescription().isEmpty() == bold) {
+        widget.setAccessibleDescription(bold ? chosenDescription() : QString());
+    }
+}
+
+void setHint(Button& button, const QString& caption) {
+    button.setText(caption);
+    button.setAccessibleName(hintAccessibleName(caption));
 }
 
 void showVerdict(TForm1& form, const VerdictPair& pair, bool met) {
@@ -82,7 +92,8 @@ void refreshDisplay(TForm1& form, const CheckResult& result) {
         for (std::size_t i = 0; i < std::size(kHintButtons); ++i) {
             if (!result.hintTexts[i].empty()) {
                 const std::string_view hint = result.hintTexts[i];
-                (form.*kHintButtons[i])->setText(QString::fromLatin1(hint.data(), qsizetype(hint.size())));
+                setHint(*(form.*kHintButtons[i]),
+                        QString::fromLatin1(hint.data(), qsizetype(hint.size())));
             }
         }
     }
@@ -90,7 +101,7 @@ void refreshDisplay(TForm1& form, const CheckResult& result) {
 
 void clearReplacementHints(TForm1& form) {
     for (Button* TForm1::*hint : kHintButtons) {
-        (form.*hint)->setText(QString());
+        setHint(*(form.*hint), QString());
     }
 }
 

@@ -2,6 +2,8 @@
 // a member for each name, and the builder binds each built widget to its member by name.
 #pragma once
 
+// clang-format off
+
 // The 31 buttons that choose a subject or a field for the special learning achievement;
 // each has a handler named after it (B00 -> B00Click).
 #define ABITUR_CHOICE_BUTTONS(X)                                          \
@@ -25,3 +27,4 @@
 #define ABITUR_PICTURES(X)                                                                 \
     X(IMG1) X(IMG2) X(IMG3) X(IMG4) X(IMG5) X(IMG6) X(IMG7) X(IMG8) X(IMG9) X(IMG10) X(IMG11) \
     X(IMG12) X(IMG13) X(IMG14) X(Image1) X(Image2)
+// clang-format on

@@ -2,11 +2,10 @@
 // each parent's children in layout order (every parent comes before its children).
 #pragma once
 
+#include <QColor>
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include <QColor>
 
 namespace abitur::layout {
 

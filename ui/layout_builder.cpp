@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessible_names.h"
 #include "layout.h"
 #include "main_window.h"
 #include "pictures.h"
@@ -23,8 +24,8 @@ struct MemberEntry {
 };
 
 #define ABITUR_ENTRY(name) {#name, &TForm1::name},
-constexpr MemberEntry<Button> kButtonMembers[] = {
-    ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY) ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
+constexpr MemberEntry<Button> kButtonMembers[] = {ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY)
+                                                      ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
 constexpr MemberEntry<Panel> kPanelMembers[] = {ABITUR_PANELS(ABITUR_ENTRY)};
 constexpr MemberEntry<QLabel> kLabelMembers[] = {ABITUR_LABELS(ABITUR_ENTRY)};
 constexpr MemberEntry<PictureBox> kPictureMembers[] = {ABITUR_PICTURES(ABITUR_ENTRY)};
@@ -36,15 +37,15 @@ struct HandlerEntry {
 };
 
 #define ABITUR_HANDLER(name) {#name "Click", &TForm1::name##Click},
-constexpr HandlerEntry kHandlers[] = {
-    {"FormCreate", &TForm1::FormCreate},
-    {"Image2Click", &TForm1::Image2Click},
-    {"BLLClick", &TForm1::BLLClick},
-    ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
+constexpr HandlerEntry kHandlers[] = {{"FormCreate", &TForm1::FormCreate},
+                                      {"Image2Click", &TForm1::Image2Click},
+                                      {"BLLClick", &TForm1::BLLClick},
+                                      ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
 #undef ABITUR_HANDLER
 
 template <class W, std::size_t N>
-void bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name, W* widget) {
+void bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name,
+                W* widget) {
     for (const auto& entry : members) {
         if (entry.name == name) {
             form.*entry.member = widget;
@@ -64,7 +65,9 @@ void (TForm1::*findHandler(std::string_view name))() {
     return nullptr;
 }
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // Applies a record's font; a record without a font of its own keeps its parent's.
 void applyFont(QWidget& widget, const layout::FontSpec& spec, QPalette::ColorRole textRole) {
@@ -98,14 +101,16 @@ int linesNeeded(const QLabel& label, int width) {
 // was laid out for is drawn a little narrower, so that it keeps its lines and does not run
 // under the band below it; its height then follows its text.
 void fitLabel(QLabel& label, const LayoutRecord& r) {
-    const int designedLines = std::max(1, qRound(double(r.height) / label.fontMetrics().lineSpacing()));
+    const int designedLines =
+        std::max(1, qRound(double(r.height) / label.fontMetrics().lineSpacing()));
     if (designedLines == 1) {
         label.setWordWrap(false);
         const QSize text = label.sizeHint();
         label.resize(std::max<int>(r.width, text.width()), std::max<int>(r.height, text.height()));
         return;
     }
-    for (int stretch = 95; stretch >= 80 && linesNeeded(label, r.width) > designedLines; stretch -= 5) {
+    for (int stretch = 95; stretch >= 80 && linesNeeded(label, r.width) > designedLines;
+         stretch -= 5) {
         QFont font = label.font();
         font.setStretch(stretch);
         label.setFont(font);
@@ -134,7 +139,7 @@ const QImage& sourceImage(layout::Picture picture) {
 // Scales each distinct picture once for each drawn size, and shares the result between the
 // controls that show it (the seven thumbs-down controls show one pixmap).
 class DrawnPictures {
-public:
+  public:
     QPixmap get(const LayoutRecord& r) {
         const QImage& image = sourceImage(r.picture);
         const QSize drawn =
@@ -153,7 +158,7 @@ public:
         return pixmap;
     }
 
-private:
+  private:
     struct Entry {
         layout::Picture picture;
         QSize size;
@@ -162,7 +167,8 @@ private:
     std::vector<Entry> entries_;
 };
 
-QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent, DrawnPictures& pictures) {
+QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
+                      DrawnPictures& pictures) {
     const std::string_view name = r.name;
     QWidget* widget = nullptr;
     switch (r.kind) {
@@ -209,6 +215,7 @@ QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent, Draw
             return nullptr;
     }
     widget->setObjectName(text(name));
+    widget->setAccessibleName(accessibleName(r));
     widget->setGeometry(r.left, r.top, r.width, r.height);
     if (r.kind == Kind::label) {
         fitLabel(*static_cast<QLabel*>(widget), r);
@@ -242,7 +249,9 @@ void setUpWindow(TForm1& form, const LayoutRecord& r) {
     form.setWindowIcon(applicationIcon());
 }
 
-bool isWindowed(Kind kind) { return kind == Kind::panel || kind == Kind::button; }
+bool isWindowed(Kind kind) {
+    return kind == Kind::panel || kind == Kind::button;
+}
 
 // Panels and buttons lie above labels and pictures of the same parent; within each group a
 // later object lies above an earlier one.

@@ -63,12 +63,14 @@ void TForm1::FormCreate() {
     resetChoices(choiceMatrix());
 }
 
-void TForm1::Image2Click() { close(); }
+void TForm1::Image2Click() {
+    close();
+}
 
-#define ABITUR_DEFINE(name)                                                   \
-    void TForm1::name##Click() {                                              \
+#define ABITUR_DEFINE(name)                                                    \
+    void TForm1::name##Click() {                                               \
         static const SelectionCommand& command = *findSelectionCommand(#name); \
-        choiceClick(*this, command);                                          \
+        choiceClick(*this, command);                                           \
     }
 ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
 #undef ABITUR_DEFINE

@@ -11,7 +11,7 @@
 namespace abitur {
 
 class TForm1 : public QScrollArea {
-public:
+  public:
     // Builds the window from the layout, binds the handlers and runs FormCreate. The window
     // is left hidden.
     explicit TForm1(QWidget* parent = nullptr);

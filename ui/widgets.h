@@ -12,15 +12,15 @@ namespace abitur {
 // A rectangle filled with its colour, with a raised bevel one pixel wide along its edge; its
 // caption, if any, is drawn centred beneath its children.
 class Panel : public QFrame {
-public:
+  public:
     explicit Panel(QWidget* parent);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 
@@ -28,21 +28,21 @@ private:
 // where the picture leaves the box uncovered, the parent shows through. A click emits clicked().
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent);
     // Precondition: the pixmap is no larger than the box.
     void setPicture(const QPixmap& drawn);
     const QPixmap& picture() const { return picture_; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool pressed_ = false;
 };
@@ -50,10 +50,10 @@ private:
 // A push button that the Enter key presses as well as the space bar. Qt's push buttons take
 // Enter only as dialog default buttons, which would also change how they are drawn.
 class Button : public QPushButton {
-public:
+  public:
     explicit Button(QWidget* parent);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

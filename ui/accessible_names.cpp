@@ -1,0 +1,110 @@
+#include "accessible_names.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace abitur {
+
+namespace {
+
+// The subject of each column of the choice grid, as the slot rows P1 to P5 offer it.
+constexpr std::array<const char*, 8> kSubjects{
+    "Deutsch",
+    "Fremdsprache",
+    "Wahlpflichtfach Musik oder Kunst",
+    "Mathematik",
+    "Naturwissenschaft",
+    "Wahlpflichtfach Informatik",
+    "Geschichte",
+    "Wahlpflichtfach Geografie, Sozialkunde, Ethik, Religion, Psychologie, Rechtskunde oder "
+    "Wirtschaftslehre",
+};
+
+// The special learning achievement's buttons name their field (columns 2, 5, 8).
+constexpr std::array<const char*, 3> kFields{
+    "literarisch-sprachlich-künstlerisches Aufgabenfeld",
+    "mathematisch-naturwissenschaftliches Aufgabenfeld",
+    "gesellschaftswissenschaftliches Aufgabenfeld",
+};
+
+// The seven rules, in the order of the verdict pictures IMG1/IMG2 ... IMG13/IMG14.
+constexpr std::array<const char*, 7> kRules{
+    "Beide Prüfungen auf erhöhtem Niveau gewählt",
+    "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt",
+    "Mündliche Prüfung gewählt",
+    "Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt",
+    "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt",
+    "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt",
+    "Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik",
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+QString buttonName(std::string_view name) {
+    if (name == "BLL") {
+        return QString::fromUtf8("Besondere Lernleistung löschen");
+    }
+    if (name.size() != 3 || !isDigit(name[1]) || !isDigit(name[2])) {
+        return {};
+    }
+    const int row = name[1] - '0';
+    const int column = name[2] - '0';
+    if (row <= 4 && column < int(kSubjects.size())) {
+        return QStringLiteral("P%1: %2").arg(row + 1).arg(QString::fromUtf8(kSubjects[column]));
+    }
+    if (row == 5) {
+        return QString::fromUtf8("Besondere Lernleistung: %1")
+            .arg(QString::fromUtf8(kFields[column / 3]));
+    }
+    return {};  // the hint buttons follow their captions; the core subjects are their captions
+}
+
+QString pictureName(std::string_view name) {
+    if (name == "Image1") {
+        return QStringLiteral("Logo");
+    }
+    if (name == "Image2") {
+        return QString::fromUtf8("Ende: Programm schließen");
+    }
+    if (name.substr(0, 3) != "IMG") {
+        return {};
+    }
+    const int number = std::stoi(std::string(name.substr(3)));
+    const bool met = number % 2 == 0;
+    return QString::fromUtf8(kRules[std::size_t(number - 1) / 2]) +
+           (met ? QStringLiteral(": erfüllt") : QString::fromUtf8(": nicht erfüllt"));
+}
+
+}  // namespace
+
+QString accessibleName(const layout::LayoutRecord& record) {
+    switch (record.kind) {
+        case layout::Kind::button:
+            return buttonName(record.name);
+        case layout::Kind::picture:
+            return pictureName(record.name);
+        default:
+            return {};
+    }
+}
+
+QString hintAccessibleName(const QString& caption) {
+    // The hint captions are the captions of the choice buttons of their columns.
+    constexpr std::pair<const char*, std::size_t> kHints[] = {
+        {"Deu", 0}, {"Spr", 1}, {"Mat", 3}, {"Nat", 4}, {"Ges", 6}};
+    for (const auto& [hint, column] : kHints) {
+        if (caption == QLatin1String(hint)) {
+            return QStringLiteral("BLL kann %1 ersetzen").arg(QString::fromUtf8(kSubjects[column]));
+        }
+    }
+    return {};
+}
+
+QString chosenDescription() {
+    return QString::fromUtf8("gewählt");
+}
+
+}  // namespace abitur
