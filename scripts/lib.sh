@@ -1,14 +1,23 @@
 # Shared by the scripts: installing the Debian packages the project needs and building.
 
-# Packages for building, testing and running the program on Debian 12 or Ubuntu
-# (libjpeg-dev brings libjpeg62-turbo-dev on Debian and libjpeg-turbo8-dev on Ubuntu).
-ABITURWAHL_PACKAGES=(
+# Packages for building and running the program on Debian 12 or Ubuntu (libjpeg-dev brings
+# libjpeg62-turbo-dev on Debian and libjpeg-turbo8-dev on Ubuntu; the window is drawn with
+# the face Liberation Sans of fonts-liberation2).
+ABITURWAHL_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libx11-dev fonts-liberation2 xvfb xdotool x11-utils
+    qt6-base-dev libjpeg-dev fonts-liberation2
 )
+# Packages the tests and benchmarks need besides those.
+ABITURWAHL_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libx11-dev xvfb xdotool x11-utils
+)
+# What ensure_packages installs: everything, unless a script narrows the list first.
+ABITURWAHL_PACKAGES=("${ABITURWAHL_BUILD_PACKAGES[@]}" "${ABITURWAHL_TEST_PACKAGES[@]}")
 
-# Installs the packages of the list that are missing; uses sudo when not root.
+# ensure_packages [MORE PACKAGES...]
+# Installs the packages of ABITURWAHL_PACKAGES and the arguments that are missing; uses sudo
+# when not root.
 ensure_packages() {
     local missing=() pkg
     for pkg in "${ABITURWAHL_PACKAGES[@]}" "$@"; do
