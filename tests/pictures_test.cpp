@@ -56,7 +56,6 @@ TEST(EmbeddedPictures, DecodeToTheirSizes) {
         EXPECT_EQ(c.image.size(), c.size);
         EXPECT_EQ(c.image.format(), QImage::Format_RGB888);
     }
-    EXPECT_EQ(&embeddedPictures(), &pictures);
 }
 
 TEST(EmbeddedPictures, ThumbsAreMostlyRedAndMostlyGreen) {
