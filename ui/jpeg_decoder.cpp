@@ -103,6 +103,28 @@ void readRows(jpeg_decompress_struct& c, uint8_t* pixels) {
     }
 }
 
+// Reads the header of the picture and starts its decompression into RGB. Returns why the
+// picture cannot be decoded, or an empty string.
+std::string start(Decompressor& d, const uint8_t* data, std::size_t size) {
+    jpeg_decompress_struct& c = d.cinfo;
+    const bool headerRead = guarded(d, [&] {
+        jpeg_create_decompress(&c);
+        jpeg_mem_src(&c, data, size);
+        jpeg_read_header(&c, TRUE);
+    });
+    if (!headerRead) {
+        return d.err.message;
+    }
+    if (std::string why = refusal(c); !why.empty()) {
+        return why;
+    }
+    c.out_color_space = JCS_RGB;
+    if (!guarded(d, [&] { jpeg_start_decompress(&c); })) {
+        return d.err.message;
+    }
+    return {};
+}
+
 JpegResult failure(std::string message) {
     JpegResult result;
     result.error = std::move(message);
@@ -116,22 +138,10 @@ JpegResult decodeJpeg(const uint8_t* data, std::size_t size) {
         return failure("the input is empty, there is no JPEG data");
     }
     Decompressor d;
-    jpeg_decompress_struct& c = d.cinfo;
-    const bool headerRead = guarded(d, [&] {
-        jpeg_create_decompress(&c);
-        jpeg_mem_src(&c, data, size);
-        jpeg_read_header(&c, TRUE);
-    });
-    if (!headerRead) {
-        return failure(d.err.message);
-    }
-    if (std::string why = refusal(c); !why.empty()) {
+    if (std::string why = start(d, data, size); !why.empty()) {
         return failure(std::move(why));
     }
-    c.out_color_space = JCS_RGB;
-    if (!guarded(d, [&] { jpeg_start_decompress(&c); })) {
-        return failure(d.err.message);
-    }
+    jpeg_decompress_struct& c = d.cinfo;
     RgbImage image;
     image.width = static_cast<int>(c.output_width);
     image.height = static_cast<int>(c.output_height);
