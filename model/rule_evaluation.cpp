@@ -6,37 +6,57 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kHintCaptions{"Deu", "Spr", "Mat", "Nat", "Ges"};
 
-void writeTotals(ChoiceMatrix& m) {
+// The totals of one evaluation. The rules read them from here rather than from the matrix, so
+// that they need not wait for the totals to be stored into the matrix and read back.
+struct Totals {
+    std::array<int32_t, kSlotCount> row{};          // RT: the sum of each row's columns 0-8
+    std::array<int32_t, kSubjectColumns> column{};  // CT: the sum of each column's rows P1-P5
+};
+
+// Reads the choice area (rows 0-5, columns 0-8) row by row for the row totals and the emphasis
+// of every choice cell, then rows P1-P5 again for the column totals. The loops are unrolled, so
+// that each pass is a straight run of loads, additions and stores, also in builds whose
+// optimisation level would keep the loops.
+Totals countChoices(const ChoiceMatrix& m, CheckResult& r) {
+    Totals t;
+#pragma GCC unroll 6
     for (int32_t row = 0; row < kSlotCount; ++row) {
-        int32_t sum = 0;
+#pragma GCC unroll 9
         for (int32_t column = 0; column < kSubjectColumns; ++column) {
-            sum += m.at(row, column);
+            const int32_t cell = m.at(row, column);
+            t.row[row] += cell;
+            r.choiceEmphasis[row][column] = cell == 1;
         }
-        m.at(row, kTotalsColumn) = sum;
+    }
+#pragma GCC unroll 5
+    for (int32_t row = P1; row <= P5; ++row) {
+#pragma GCC unroll 9
+        for (int32_t column = 0; column < kSubjectColumns; ++column) {
+            t.column[column] += m.at(row, column);
+        }
+    }
+    return t;
+}
+
+void writeTotals(ChoiceMatrix& m, const Totals& t) {
+    for (int32_t row = 0; row < kSlotCount; ++row) {
+        m.at(row, kTotalsColumn) = t.row[row];
     }
     for (int32_t column = 0; column < kSubjectColumns; ++column) {
-        int32_t sum = 0;
-        for (int32_t row = P1; row <= P5; ++row) {
-            sum += m.at(row, column);
-        }
-        m.at(kTotalsRow, column) = sum;
+        m.at(kTotalsRow, column) = t.column[column];
     }
 }
 
 // Examinations among P1-P5 that lie in the field. Column 8 is left out: only the BLL row
 // can hold it, and that row is not counted in the column totals anyway.
-int32_t fieldCoverage(const ChoiceMatrix& m, ExamField field) {
+int32_t fieldCoverage(const Totals& t, ExamField field) {
     const int32_t first = firstColumn(field);
     const int32_t last = field == ExamField::socialField ? first + 1 : first + 2;
     int32_t sum = 0;
     for (int32_t column = first; column <= last; ++column) {
-        sum += m.at(kTotalsRow, column);
+        sum += t.column[column];
     }
     return sum;
-}
-
-int32_t ct(const ChoiceMatrix& m, int32_t column) {
-    return m.at(kTotalsRow, column);
 }
 
 constexpr bool isCore(int32_t column) {
@@ -50,12 +70,12 @@ constexpr bool isCore(int32_t column) {
 // slot and again in P5 are two foreign languages, both examined, so a foreign-language total
 // of 2 alone keeps rule 7 met after the replacement and the hint is given, whether or not
 // the third core subject is chosen as well.
-bool hintHolds(const ChoiceMatrix& m, int32_t column) {
+bool hintHolds(const ChoiceMatrix& m, const Totals& t, int32_t column) {
     if (m.at(P3, column) + m.at(P4, column) != 1) {
         return false;
     }
     const auto field = static_cast<ExamField>(column / 3);
-    if (m.at(BLL, bllColumn(field)) != 1 && fieldCoverage(m, field) <= 1) {
+    if (m.at(BLL, bllColumn(field)) != 1 && fieldCoverage(t, field) <= 1) {
         return false;
     }
     if (!isCore(column)) {
@@ -64,7 +84,7 @@ bool hintHolds(const ChoiceMatrix& m, int32_t column) {
     int32_t otherCore = 0;
     for (int32_t core : kCoreColumns) {
         if (core != column) {
-            otherCore += ct(m, core);
+            otherCore += t.column[core];
         }
     }
     return otherCore >= 2;
@@ -72,34 +92,31 @@ bool hintHolds(const ChoiceMatrix& m, int32_t column) {
 
 }  // namespace
 
+// The totals are computed before anything reads them and written into the matrix for whoever
+// reads it later; the rules themselves work on the computed totals, which are the same values.
 CheckResult evaluateChoices(ChoiceMatrix& m) {
-    writeTotals(m);
-
     CheckResult r;
-    r.higherWrittenCheck = m.at(P1, kTotalsColumn) + m.at(P2, kTotalsColumn) == 2;
-    r.basicWrittenCheck = m.at(P3, kTotalsColumn) + m.at(P4, kTotalsColumn) == 2;
-    r.oralCheck = m.at(P5, kTotalsColumn) == 1;
-    r.literaryFieldCheck = fieldCoverage(m, ExamField::literaryField) > 0;
-    r.scienceFieldCheck = fieldCoverage(m, ExamField::scienceField) > 0;
-    r.socialFieldCheck = fieldCoverage(m, ExamField::socialField) > 0;
-    r.coreSubjectsCheck = ct(m, 0) + ct(m, 1) + ct(m, 3) >= 2;
+    const Totals t = countChoices(m, r);
+    writeTotals(m, t);
 
-    for (int32_t slot = 0; slot < kSlotCount; ++slot) {
-        for (int32_t column = 0; column < kSubjectColumns; ++column) {
-            r.choiceEmphasis[slot][column] = m.at(slot, column) == 1;
-        }
-    }
+    r.higherWrittenCheck = t.row[P1] + t.row[P2] == 2;
+    r.basicWrittenCheck = t.row[P3] + t.row[P4] == 2;
+    r.oralCheck = t.row[P5] == 1;
+    r.literaryFieldCheck = fieldCoverage(t, ExamField::literaryField) > 0;
+    r.scienceFieldCheck = fieldCoverage(t, ExamField::scienceField) > 0;
+    r.socialFieldCheck = fieldCoverage(t, ExamField::socialField) > 0;
+    r.coreSubjectsCheck = t.column[0] + t.column[1] + t.column[3] >= 2;
 
     // A core subject is emphasised while it is examined at all. A foreign-language total of
     // 2 means two foreign languages, both examined, so Fremdsprache stays emphasised then.
     for (std::size_t i = 0; i < kCoreColumns.size(); ++i) {
-        r.coreSubjectEmphasis[i] = ct(m, kCoreColumns[i]) >= 1;
+        r.coreSubjectEmphasis[i] = t.column[kCoreColumns[i]] >= 1;
     }
 
-    r.hintsRecomputed = m.at(BLL, kTotalsColumn) == 1;
+    r.hintsRecomputed = t.row[BLL] == 1;
     if (r.hintsRecomputed) {
         for (std::size_t i = 0; i < kHintColumns.size(); ++i) {
-            if (hintHolds(m, kHintColumns[i])) {
+            if (hintHolds(m, t, kHintColumns[i])) {
                 r.hintTexts[i] = kHintCaptions[i];
             }
         }
