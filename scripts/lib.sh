@@ -10,7 +10,7 @@ ABITURWAHL_BUILD_PACKAGES=(
 # Packages the tests and benchmarks need besides those.
 ABITURWAHL_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    libx11-dev xvfb xdotool x11-utils
+    libx11-dev xvfb xdotool x11-utils strace
 )
 # What ensure_packages installs: everything, unless a script narrows the list first.
 ABITURWAHL_PACKAGES=("${ABITURWAHL_BUILD_PACKAGES[@]}" "${ABITURWAHL_TEST_PACKAGES[@]}")

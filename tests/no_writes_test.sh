@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The program stores nothing: started in a virtual X display with an empty home and empty XDG
+# folders, under strace, and closed by a click on the closing picture, it must not open any file
+# for writing, nor create, rename, link, remove or truncate one. Device files (/dev) and the
+# process file system (/proc) do not count as files; the X server is reached through a socket.
+# Calls that failed and so changed nothing are listed for information only.
+#   no_writes_test.sh PROGRAM
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool strace; do
+    command -v "$tool" >/dev/null || { echo "no_writes_test: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb="" traced=""
+trap '[[ -n $traced ]] && kill "$traced" 2>/dev/null; [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work"/{home,config,cache,data,runtime,trace}
+chmod 700 "$work/runtime"
+
+# Xvfb picks a free display itself, so that tests running side by side do not collide.
+Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { echo "no_writes_test: Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
+
+# Every call that can create, change or remove a file by its name, and every open.
+calls=open,openat,openat2,creat,truncate,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2
+calls+=,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir,chmod,fchmodat,chown,lchown,fchownat
+calls+=,utime,utimes,utimensat,futimesat,setxattr,lsetxattr,removexattr,lremovexattr
+
+# A clean environment: the program sees only the display and the empty folders.
+env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
+    XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+    strace -f -ff -qq -o "$work/trace/pid" -e trace="$calls" "$program" &
+traced=$!
+
+window=""
+for _ in $(seq 300); do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name "Wahl der Prüfungsfächer" 2>/dev/null |
+        head -n1) || true
+    [[ -n $window ]] && break
+    kill -0 "$traced" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "no_writes_test: the window did not appear" >&2; exit 1; }
+sleep 0.5
+
+# The closing picture lies at (873, 510) of the client area, 93 by 73 pixels.
+DISPLAY=$display xdotool mousemove --window "$window" 910 540 click 1
+for _ in $(seq 100); do
+    kill -0 "$traced" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$traced" 2>/dev/null; then
+    echo "no_writes_test: the program is still running after the click on the closing picture" >&2
+    exit 1
+fi
+status=0
+wait "$traced" || status=$?
+traced=""
+[[ $status -eq 0 ]] || { echo "no_writes_test: the program exited with status $status" >&2; exit 1; }
+
+# One line per call, as "PID call(arguments) = result": opens for writing, and every other call.
+cd "$work/trace"
+grep -H -E '^(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)|^[a-z0-9]+\(' pid.* |
+    grep -v -E '^[^:]+:(open|openat|openat2)\(' >"$work/other" || true
+grep -H -E '^(open|openat|openat2)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' pid.* >"$work/opens" || true
+cat "$work/opens" "$work/other" | sed 's/^pid\.\([0-9]*\):/\1 /' >"$work/calls"
+
+# The first quoted path of each call; calls on /dev and /proc do not count.
+awk '{ if (match($0, /"[^"]*"/)) path = substr($0, RSTART + 1, RLENGTH - 2); else path = "";
+       if (path ~ /^\/(dev|proc)(\/|$)/) next;
+       print }' "$work/calls" >"$work/counted"
+grep -E '= -1 ' "$work/counted" >"$work/failed" || true
+grep -v -E '= -1 ' "$work/counted" >"$work/written" || true
+
+traced_calls=$(cat pid.* | grep -c -E '^[a-z0-9]+\(' || true)
+echo "no_writes_test: $traced_calls file system calls traced in $(ls pid.* | wc -l) threads and processes"
+if [[ -s $work/failed ]]; then
+    echo "no_writes_test: attempts that failed and changed nothing:"
+    sed 's/^/    /' "$work/failed"
+fi
+left=$(find "$work"/{home,config,cache,data,runtime} -mindepth 1 | sed "s|^$work/||")
+if [[ -s $work/written || -n $left ]]; then
+    echo "no_writes_test: the program wrote to the file system:" >&2
+    sed 's/^/    /' "$work/written" >&2
+    [[ -z $left ]] || printf '    left behind: %s\n' $left >&2
+    exit 1
+fi
+echo "no_writes_test: no file opened for writing, created, renamed or removed"
