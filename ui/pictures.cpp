@@ -1,6 +1,8 @@
 #include "pictures.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <cstdio>
 #include <cstring>
@@ -70,7 +72,11 @@ const EmbeddedPictures& embeddedPictures() {
 
 QIcon applicationIcon() {
     registerPictureResources();
-    return QIcon(QStringLiteral(":/pictures/abiturwahl.png"));
+    // The format is named, not guessed: guessing it would load every image format plugin of Qt
+    // (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
+    QImageReader reader(QStringLiteral(":/pictures/abiturwahl.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 }  // namespace abitur
