@@ -92,14 +92,11 @@ void fillWith(QWidget& widget, layout::DesignColour colour) {
     widget.setAutoFillBackground(true);
 }
 
-int linesNeeded(const QLabel& label, int width) {
-    return label.heightForWidth(width) / label.fontMetrics().lineSpacing();
-}
-
 // Texts follow their font. A label laid out for one line (the heading, the slot names) widens
 // to its text rather than breaking it. A wrapped label whose text needs more lines than it
 // was laid out for is drawn a little narrower, so that it keeps its lines and does not run
-// under the band below it; its height then follows its text.
+// under the band below it; its height then follows its text. Each text is laid out only once
+// for each font it is tried in.
 void fitLabel(QLabel& label, const LayoutRecord& r) {
     const int designedLines =
         std::max(1, qRound(double(r.height) / label.fontMetrics().lineSpacing()));
@@ -109,13 +106,16 @@ void fitLabel(QLabel& label, const LayoutRecord& r) {
         label.resize(std::max<int>(r.width, text.width()), std::max<int>(r.height, text.height()));
         return;
     }
-    for (int stretch = 95; stretch >= 80 && linesNeeded(label, r.width) > designedLines;
+    int height = label.heightForWidth(r.width);
+    for (int stretch = 95;
+         stretch >= 80 && height / label.fontMetrics().lineSpacing() > designedLines;
          stretch -= 5) {
         QFont font = label.font();
         font.setStretch(stretch);
         label.setFont(font);
+        height = label.heightForWidth(r.width);
     }
-    label.resize(r.width, std::max(int(r.height), label.heightForWidth(r.width)));
+    label.resize(r.width, std::max(int(r.height), height));
 }
 
 const QImage& sourceImage(layout::Picture picture) {
