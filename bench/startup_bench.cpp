@@ -6,13 +6,15 @@
 // The time runs from the start of the process to the end of the window's first exposure (its
 // first paint done and handed to the window system), then the process measures its peak memory,
 // having clicked every button of its window once with the window repainted, and exits.
-// It prints one line: "<mode> startup_ms <t> hwm_kib <k> rss_kib <r>".
+// It prints one line: "<mode> startup_ms <t> faults <f> hwm_kib <k> rss_kib <r>", where <f> is
+// the number of page faults (minor ones: pages touched for the first time) up to the exposure.
 //
 // The start of the process is the wall-clock time in ABITURWAHL_BENCH_START (seconds, as bash's
 // $EPOCHREALTIME gives it just before it starts the process), so that loading the shared
 // libraries counts too; without it, the process's start time from /proc/self/stat (in clock
 // ticks, so only to 10 ms).
 // scripts/bench runs both modes alternately and reports medians.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
@@ -106,12 +108,14 @@ class ExposureWatch : public QObject {
         }
         timed_ = true;
         const double milliseconds = millisecondsSinceStart();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
         for (auto* button : window_.findChildren<QPushButton*>()) {
             button->click();
             processUntilIdle();
         }
-        std::printf("%s startup_ms %.2f hwm_kib %ld rss_kib %ld\n", mode_, milliseconds,
-                    statusKib("VmHWM"), statusKib("VmRSS"));
+        std::printf("%s startup_ms %.2f faults %ld hwm_kib %ld rss_kib %ld\n", mode_, milliseconds,
+                    usage.ru_minflt, statusKib("VmHWM"), statusKib("VmRSS"));
         std::fflush(stdout);
         QCoreApplication::quit();
     }
