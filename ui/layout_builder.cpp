@@ -96,8 +96,12 @@ void fillWith(QWidget& widget, layout::DesignColour colour) {
 // to its text rather than breaking it. A wrapped label whose text needs more lines than it
 // was laid out for is drawn a little narrower, so that it keeps its lines and does not run
 // under the band below it; its height then follows its text. Each text is laid out only once
-// for each font it is tried in.
+// for each font it is tried in. A label without text keeps its designed box: measuring it would
+// only load its font (Label2's bold one, which nothing shows at start) for nothing.
 void fitLabel(QLabel& label, const LayoutRecord& r) {
+    if (label.text().isEmpty()) {
+        return;
+    }
     const int designedLines =
         std::max(1, qRound(double(r.height) / label.fontMetrics().lineSpacing()));
     if (designedLines == 1) {
