@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <vector>
 
 namespace abitur {
 
@@ -51,7 +54,42 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+// One palette object for each set of colours that buttons are drawn with. Fusion caches the
+// drawn bevel of a button under a key that includes the identity of the palette it was drawn
+// with, and every button holds a copy of its own, so no button found another's bevel there: the
+// window's first paint drew all 40 bevels, three antialiased rounded rectangles each. Drawn with
+// the shared object of their colours, buttons of the same colours, size and state share one
+// cached bevel; equal colours give the same pixels.
+QPalette sharedPalette(const QPalette& palette) {
+    static std::vector<QPalette> palettes;
+    for (const QPalette& shared : palettes) {
+        if (shared == palette) {
+            return shared;
+        }
+    }
+    palettes.push_back(palette);
+    return palette;
+}
+
+}  // namespace
+
 Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+void Button::paintEvent(QPaintEvent*) {
+    if (palette().cacheKey() != drawnPaletteKey_) {
+        drawnPaletteKey_ = palette().cacheKey();
+        drawnPalette_ = sharedPalette(palette());
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = drawnPalette_;
+    option.palette.setCurrentColorGroup(group);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
 
 void Button::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -55,6 +56,12 @@ class Button : public QPushButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Draws as QPushButton does, with one palette object shared by all buttons of equal colours.
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    qint64 drawnPaletteKey_ = 0;  // the cache key of the palette that drawnPalette_ stands for
+    QPalette drawnPalette_;
 };
 
 }  // namespace abitur
