@@ -9,18 +9,24 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "close_test: $tool is missing" >&2; exit 1; }
 done
 
-display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 1100x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 rundir=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; kill "$app" 2>/dev/null || true; rm -rf "$rundir"' EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$rundir QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+chmod 700 "$rundir"
+# Xvfb picks a free display itself, so that tests running side by side do not collide.
+Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp 3>"$rundir/display" >/dev/null 2>&1 &
+xvfb=$!
+app=""
+trap 'kill "$xvfb" 2>/dev/null || true; [[ -z $app ]] || kill "$app" 2>/dev/null || true; rm -rf "$rundir"' EXIT
+for _ in $(seq 100); do
+    [[ -s $rundir/display ]] && break
+    sleep 0.1
+done
+[[ -s $rundir/display ]] || { echo "close_test: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$rundir/display") XDG_RUNTIME_DIR=$rundir QT_QPA_PLATFORM=xcb
 
 "$program" &
 app=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name "Wahl der Prüfungsfächer" 2>/dev/null | head -n1) && [[ -n $window ]] && break
     sleep 0.1
 done
@@ -37,7 +43,7 @@ case $how in
         echo "close_test: unknown way $how" >&2; exit 2 ;;
 esac
 
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done
