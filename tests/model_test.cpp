@@ -86,6 +86,9 @@ struct SelectionCase {
     std::vector<Cell> totals;  // totals after the last click
 };
 
+// Shown in test names and failures as what the case is about, not as raw bytes.
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.what; }
+
 const SelectionCase kSelectionCases[] = {
     {"another subject in the same slot replaces the first",
      "B00 B03",
@@ -239,6 +242,8 @@ struct EvaluationCase {
     bool hintsShown;
     std::string_view hints;  // Deu|Spr|Mat|Nat|Ges, each empty when not given
 };
+
+void PrintTo(const EvaluationCase& c, std::ostream* out) { *out << c.what; }
 
 const EvaluationCase kEvaluationCases[] = {
     {"empty choice", "", "-------", "---", "-", false, "||||"},
