@@ -7,25 +7,19 @@
 #   no_writes_test.sh PROGRAM
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/../scripts/virtual_display.sh"
 for tool in Xvfb xdotool strace; do
     command -v "$tool" >/dev/null || { echo "no_writes_test: $tool is missing" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
-xvfb="" traced=""
-trap '[[ -n $traced ]] && kill "$traced" 2>/dev/null; [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+VIRTUAL_DISPLAY_PID="" traced=""
+trap '[[ -n $traced ]] && kill "$traced" 2>/dev/null; [[ -n $VIRTUAL_DISPLAY_PID ]] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work"/{home,config,cache,data,runtime,trace}
 chmod 700 "$work/runtime"
 
-# Xvfb picks a free display itself, so that tests running side by side do not collide.
-Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "no_writes_test: Xvfb did not start" >&2; exit 1; }
-display=:$(cat "$work/display")
+start_virtual_display "$work" || { echo "no_writes_test: Xvfb did not start" >&2; exit 1; }
+display=$DISPLAY
 
 # Every call that can create, change or remove a file by its name, and every open.
 calls=open,openat,openat2,creat,truncate,mkdir,mkdirat,mknod,mknodat,rename,renameat,renameat2
@@ -39,24 +33,10 @@ env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     strace -f -ff -qq -o "$work/trace/pid" -e trace="$calls" "$program" &
 traced=$!
 
-window=""
-for _ in $(seq 300); do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name "Wahl der Prüfungsfächer" 2>/dev/null |
-        head -n1) || true
-    [[ -n $window ]] && break
-    kill -0 "$traced" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "no_writes_test: the window did not appear" >&2; exit 1; }
+window=$(program_window "$traced") || { echo "no_writes_test: the window did not appear" >&2; exit 1; }
 sleep 0.5
-
-# The closing picture lies at (873, 510) of the client area, 93 by 73 pixels.
-DISPLAY=$display xdotool mousemove --window "$window" 910 540 click 1
-for _ in $(seq 100); do
-    kill -0 "$traced" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$traced" 2>/dev/null; then
+click_closing_picture "$window"
+if ! wait_for_end "$traced"; then
     echo "no_writes_test: the program is still running after the click on the closing picture" >&2
     exit 1
 fi

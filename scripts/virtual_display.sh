@@ -1,0 +1,55 @@
+# Running the program in a virtual X display (Xvfb) and using its window as a user does; shared
+# by the tests and scripts that need a real window on a machine without a screen. Source it.
+
+# start_virtual_display DIR: starts Xvfb on a display number it picks itself (so that runs side
+# by side do not collide), sets VIRTUAL_DISPLAY_PID and exports DISPLAY and QT_QPA_PLATFORM=xcb.
+# DIR is a private folder of the caller's; the caller stops Xvfb (kill $VIRTUAL_DISPLAY_PID).
+start_virtual_display() {
+    local dir=$1
+    Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    VIRTUAL_DISPLAY_PID=$!
+    local _
+    for _ in $(seq 100); do
+        [[ -s $dir/display ]] && break
+        kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -s $dir/display ]] || return 1
+    export DISPLAY=:$(cat "$dir/display") QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+
+# program_window PID [TENTHS]: prints the id of the program's shown window once it appears,
+# waiting up to TENTHS tenths of a second (default 300) while process PID runs.
+program_window() {
+    local pid=$1 tries=${2:-300} window="" _
+    for _ in $(seq "$tries"); do
+        window=$(xdotool search --onlyvisible --name "Wahl der Prüfungsfächer" 2>/dev/null |
+            head -n1) || true
+        [[ -n $window ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -n $window ]] && echo "$window"
+}
+
+# click_in_window WINDOW X Y: a left click at a point of the window's client area.
+click_in_window() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# click_closing_picture WINDOW: the closing picture lies at (873, 510), 93 by 73 pixels.
+click_closing_picture() {
+    click_in_window "$1" 910 540
+}
+
+# wait_for_end PID [TENTHS]: true once process PID has ended, waiting up to TENTHS tenths of a
+# second (default 150).
+wait_for_end() {
+    local pid=$1 tries=${2:-150} _
+    for _ in $(seq "$tries"); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
