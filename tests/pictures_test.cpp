@@ -54,7 +54,7 @@ TEST(EmbeddedPictures, DecodeToTheirSizes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.image.size(), c.size);
-        EXPECT_EQ(c.image.format(), QImage::Format_RGB888);
+        EXPECT_EQ(c.image.format(), QImage::Format_RGB32);
     }
 }
 

@@ -23,15 +23,19 @@ void report(const char* name, const char* reason) {
     std::fprintf(stderr, "abiturwahl: picture %s: %s\n", name, reason);
 }
 
+// The picture is handed to Qt in its native 32-bit format, in which the window scales and draws
+// it without converting it first.
 QImage toQImage(const RgbImage& rgb) {
-    QImage image(rgb.width, rgb.height, QImage::Format_RGB888);
+    QImage image(rgb.width, rgb.height, QImage::Format_RGB32);
     if (image.isNull()) {
         return image;
     }
-    // QImage pads its rows to 4 bytes, so the rows are copied one by one.
-    const std::size_t rowBytes = static_cast<std::size_t>(rgb.width) * 3;
+    const uint8_t* source = rgb.pixels.data();
     for (int y = 0; y < rgb.height; ++y) {
-        std::memcpy(image.scanLine(y), rgb.pixels.data() + y * rowBytes, rowBytes);
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < rgb.width; ++x, source += 3) {
+            row[x] = qRgb(source[0], source[1], source[2]);
+        }
     }
     return image;
 }

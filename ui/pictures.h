@@ -8,7 +8,7 @@
 
 namespace abitur {
 
-// The four distinct pictures of the main window, each Format_RGB888, or null when it could not be
+// The four distinct pictures of the main window, each Format_RGB32, or null when it could not be
 // decoded.
 struct EmbeddedPictures {
     QImage thumbsDown;  // rule not met: red button, thumb down, 161 x 160
@@ -27,7 +27,7 @@ const EmbeddedPictures& embeddedPictures();
 // QIcon it can only be drawn once a QGuiApplication exists.
 QIcon applicationIcon();
 
-// Decodes the JPEG picture in `bytes` to a Format_RGB888 image. When that fails, writes
+// Decodes the JPEG picture in `bytes` to a Format_RGB32 image. When that fails, writes
 // "abiturwahl: picture <name>: <reason>" on standard error and returns a null image.
 // Precondition: `name` is a null-terminated string.
 QImage decodePicture(const QByteArray& bytes, const char* name);
