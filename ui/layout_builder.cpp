@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accessible_names.h"
+#include "drawn_pictures.h"
 #include "layout.h"
 #include "main_window.h"
 #include "pictures.h"
@@ -121,55 +122,6 @@ void fitLabel(QLabel& label, const LayoutRecord& r) {
     }
     label.resize(r.width, std::max(int(r.height), height));
 }
-
-const QImage& sourceImage(layout::Picture picture) {
-    static const QImage none;
-    const EmbeddedPictures& pictures = embeddedPictures();
-    switch (picture) {
-        case layout::Picture::thumbsDown:
-            return pictures.thumbsDown;
-        case layout::Picture::thumbsUp:
-            return pictures.thumbsUp;
-        case layout::Picture::logo:
-            return pictures.logo;
-        case layout::Picture::closing:
-            return pictures.closing;
-        case layout::Picture::none:
-            break;
-    }
-    return none;
-}
-
-// Scales each distinct picture once for each drawn size, and shares the result between the
-// controls that show it (the seven thumbs-down controls show one pixmap).
-class DrawnPictures {
-  public:
-    QPixmap get(const LayoutRecord& r) {
-        const QImage& image = sourceImage(r.picture);
-        const QSize drawn =
-            fittedSize(image.size(), QSize(r.width, r.height), r.stretch, r.proportional);
-        for (const Entry& e : entries_) {
-            if (e.picture == r.picture && e.size == drawn) {
-                return e.pixmap;
-            }
-        }
-        QPixmap pixmap;
-        if (!image.isNull()) {
-            pixmap = QPixmap::fromImage(
-                image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        entries_.push_back({r.picture, drawn, pixmap});
-        return pixmap;
-    }
-
-  private:
-    struct Entry {
-        layout::Picture picture;
-        QSize size;
-        QPixmap pixmap;
-    };
-    std::vector<Entry> entries_;
-};
 
 QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
                       DrawnPictures& pictures) {
