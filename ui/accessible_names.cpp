@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 namespace abitur {
 
@@ -91,16 +90,8 @@ QString accessibleName(const layout::LayoutRecord& record) {
     }
 }
 
-QString hintAccessibleName(const QString& caption) {
-    // The hint captions are the captions of the choice buttons of their columns.
-    constexpr std::pair<const char*, std::size_t> kHints[] = {
-        {"Deu", 0}, {"Spr", 1}, {"Mat", 3}, {"Nat", 4}, {"Ges", 6}};
-    for (const auto& [hint, column] : kHints) {
-        if (caption == QLatin1String(hint)) {
-            return QStringLiteral("BLL kann %1 ersetzen").arg(QString::fromUtf8(kSubjects[column]));
-        }
-    }
-    return {};
+QString hintAccessibleName(int column) {
+    return QStringLiteral("BLL kann %1 ersetzen").arg(QString::fromUtf8(kSubjects[column]));
 }
 
 QString chosenDescription() {

@@ -12,9 +12,10 @@ namespace abitur {
 // erfüllt", ... Empty for objects whose caption says it all or that mean nothing by themselves.
 QString accessibleName(const layout::LayoutRecord& record);
 
-// The name of a replacement-hint button that shows `caption` ("Deu" -> "BLL kann Deutsch
-// ersetzen"); empty while the button is blank.
-QString hintAccessibleName(const QString& caption);
+// The name of the replacement-hint button of a column while it shows its hint (column 0 ->
+// "BLL kann Deutsch ersetzen"); a blank hint button has no name.
+// Precondition: column is 0, 1, 3, 4 or 6.
+QString hintAccessibleName(int column);
 
 // The accessible description of an emphasised (chosen) button; unchosen buttons have none.
 QString chosenDescription();

@@ -57,9 +57,11 @@ void setEmphasis(QWidget& widget, bool bold, int pixelSize) {
     }
 }
 
-void setHint(Button& button, const QString& caption) {
+// Shows the hint of the i-th hint column (kHintColumns), or blanks it with an empty caption.
+void setHint(TForm1& form, std::size_t i, const QString& caption) {
+    Button& button = *(form.*kHintButtons[i]);
     button.setText(caption);
-    button.setAccessibleName(hintAccessibleName(caption));
+    button.setAccessibleName(caption.isEmpty() ? QString() : hintAccessibleName(kHintColumns[i]));
 }
 
 void showVerdict(TForm1& form, const VerdictPair& pair, bool met) {
@@ -92,16 +94,15 @@ void refreshDisplay(TForm1& form, const CheckResult& result) {
         for (std::size_t i = 0; i < std::size(kHintButtons); ++i) {
             if (!result.hintTexts[i].empty()) {
                 const std::string_view hint = result.hintTexts[i];
-                setHint(*(form.*kHintButtons[i]),
-                        QString::fromLatin1(hint.data(), qsizetype(hint.size())));
+                setHint(form, i, QString::fromLatin1(hint.data(), qsizetype(hint.size())));
             }
         }
     }
 }
 
 void clearReplacementHints(TForm1& form) {
-    for (Button* TForm1::*hint : kHintButtons) {
-        setHint(*(form.*hint), QString());
+    for (std::size_t i = 0; i < std::size(kHintButtons); ++i) {
+        setHint(form, i, QString());
     }
 }
 

@@ -76,7 +76,8 @@ ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
 #undef ABITUR_DEFINE
 
 void TForm1::BLLClick() {
-    runSelectionCommand(choiceMatrix(), *findSelectionCommand("BLL"));
+    static const SelectionCommand& command = *findSelectionCommand("BLL");
+    runSelectionCommand(choiceMatrix(), command);
     clearReplacementHints(*this);
     refreshDisplay(*this, evaluateChoices(choiceMatrix()));
 }

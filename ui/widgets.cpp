@@ -100,10 +100,6 @@ void Button::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-}  // namespace abitur
-
-namespace abitur {
-
 QSize fittedSize(QSize picture, QSize box, bool stretch, bool proportional) {
     if (!stretch || picture.isEmpty()) {
         return picture;

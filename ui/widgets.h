@@ -64,10 +64,6 @@ class Button : public QPushButton {
     QPalette drawnPalette_;
 };
 
-}  // namespace abitur
-
-namespace abitur {
-
 // The size at which a picture is drawn in its box. Stretched pictures fill the box; with
 // proportional on as well they keep their aspect ratio, fitted to the box's width or height
 // and truncated to whole pixels. Unstretched pictures keep their own size.
