@@ -3,10 +3,14 @@
 
 # start_virtual_display DIR: starts Xvfb on a display number it picks itself (so that runs side
 # by side do not collide), sets VIRTUAL_DISPLAY_PID and exports DISPLAY and QT_QPA_PLATFORM=xcb.
-# DIR is a private folder of the caller's; the caller stops Xvfb (kill $VIRTUAL_DISPLAY_PID).
+# DIR is a private folder of the caller's; the caller stops Xvfb with stop_virtual_display.
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects during that reset is turned away. The window searches below connect and leave while
+# the program is still starting, so without it the program's own connection can fail.
 start_virtual_display() {
     local dir=$1
-    Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1100x700x24 -nolisten tcp -noreset 3>"$dir/display" \
+        >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     local _
     for _ in $(seq 100); do
@@ -17,6 +21,22 @@ start_virtual_display() {
     [[ -s $dir/display ]] || return 1
     export DISPLAY=:$(cat "$dir/display") QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+}
+
+# stop_virtual_display: stops the Xvfb of start_virtual_display, if any, and waits until it has
+# gone, so that its display number is free again. Never fails (it runs in exit traps under -e).
+stop_virtual_display() {
+    [[ -n ${VIRTUAL_DISPLAY_PID:-} ]] || return 0
+    kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    VIRTUAL_DISPLAY_PID=""
+}
+
+# stop_process PID: ends process PID if it still runs and waits for it. Never fails.
+stop_process() {
+    [[ -n ${1:-} ]] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 # program_window PID [TENTHS]: prints the id of the program's shown window once it appears,

@@ -13,7 +13,7 @@ done
 rundir=$(mktemp -d)
 chmod 700 "$rundir"
 VIRTUAL_DISPLAY_PID="" app=""
-trap '[[ -z $app ]] || kill "$app" 2>/dev/null; [[ -z $VIRTUAL_DISPLAY_PID ]] || kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null; rm -rf "$rundir"' EXIT
+trap 'stop_process "$app"; stop_virtual_display; rm -rf "$rundir"' EXIT
 start_virtual_display "$rundir" || { echo "close_test: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR=$rundir
 

@@ -14,7 +14,7 @@ done
 
 work=$(mktemp -d)
 VIRTUAL_DISPLAY_PID="" traced=""
-trap '[[ -n $traced ]] && kill "$traced" 2>/dev/null; [[ -n $VIRTUAL_DISPLAY_PID ]] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_process "$traced"; stop_virtual_display; rm -rf "$work"' EXIT
 mkdir -p "$work"/{home,config,cache,data,runtime,trace}
 chmod 700 "$work/runtime"
 
