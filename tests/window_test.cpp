@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "click_scenarios.h"
 #include "layout.h"
 #include "main_window.h"
 
@@ -212,73 +213,14 @@ TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
     EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B10", 16}, {"B70", 13}}));
 }
 
-struct ClickCase {
-    const char* clicks;
-    Seen expected;
-};
-
 TEST_F(WindowTest, ClicksShowTheirEvaluation) {
-    const ClickCase cases[] = {
-        {"B00 B11 B20", {{{"B11", 16}, {"B20", 16}, {"B70", 13}, {"B71", 13}}, {4, 7}, kNoHints}},
-        {"B01 B41", {{{"B01", 16}, {"B41", 16}, {"B71", 13}}, {3, 4, 7}, kNoHints}},
-        {"B47", {{{"B47", 16}}, {3, 6}, kNoHints}},
-        {"B58", {{{"B58", 11}}, {}, kNoHints}},
-        {"B00 B11 B23 B34 B46 B55",
-         {{{"B00", 16},
-           {"B11", 16},
-           {"B23", 16},
-           {"B34", 16},
-           {"B46", 16},
-           {"B55", 11},
-           {"B70", 13},
-           {"B71", 13},
-           {"B73", 13}},
-          {1, 2, 3, 4, 5, 6, 7},
-          {"", "", "Mat", "Nat", ""}}},
-        // The BLL cleared: only its button and the hints change.
-        {"B00 B11 B23 B34 B46 B55 BLL",
-         {{{"B00", 16},
-           {"B11", 16},
-           {"B23", 16},
-           {"B34", 16},
-           {"B46", 16},
-           {"B70", 13},
-           {"B71", 13},
-           {"B73", 13}},
-          {1, 2, 3, 4, 5, 6, 7},
-          kNoHints}},
-        {"B00 B13 B26 B34 B41 B58",
-         {{{"B00", 16},
-           {"B13", 16},
-           {"B26", 16},
-           {"B34", 16},
-           {"B41", 16},
-           {"B58", 11},
-           {"B70", 13},
-           {"B71", 13},
-           {"B73", 13}},
-          {1, 2, 3, 4, 5, 6, 7},
-          {"", "", "", "Nat", "Ges"}}},
-        // Moved to the literary field, the BLL no longer covers the social sciences.
-        {"B00 B13 B26 B34 B41 B58 B52",
-         {{{"B00", 16},
-           {"B13", 16},
-           {"B26", 16},
-           {"B34", 16},
-           {"B41", 16},
-           {"B52", 11},
-           {"B70", 13},
-           {"B71", 13},
-           {"B73", 13}},
-          {1, 2, 3, 4, 5, 6, 7},
-          {"", "", "", "Nat", ""}}},
-        {"BLL", {{}, {}, kNoHints}},
-    };
-    for (const ClickCase& c : cases) {
+    const auto scenarios = readClickScenarios(ABITURWAHL_TEST_DATA_DIR "/click_scenarios.txt");
+    ASSERT_FALSE(scenarios.empty());
+    for (const ClickScenario& c : scenarios) {
         SCOPED_TRACE(c.clicks);
         SetUp();
         click(c.clicks);
-        EXPECT_EQ(seen(), c.expected);
+        EXPECT_EQ(seen(), (Seen{c.emphasised, c.met, c.hints}));
     }
 }
 

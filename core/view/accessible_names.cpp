@@ -42,9 +42,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-QString buttonName(std::string_view name) {
+std::string buttonName(std::string_view name) {
     if (name == "BLL") {
-        return QString::fromUtf8("Besondere Lernleistung löschen");
+        return "Besondere Lernleistung löschen";
     }
     if (name.size() != 3 || !isDigit(name[1]) || !isDigit(name[2])) {
         return {};
@@ -52,34 +52,33 @@ QString buttonName(std::string_view name) {
     const int row = name[1] - '0';
     const int column = name[2] - '0';
     if (row <= 4 && column < int(kSubjects.size())) {
-        return QStringLiteral("P%1: %2").arg(row + 1).arg(QString::fromUtf8(kSubjects[column]));
+        return "P" + std::to_string(row + 1) + ": " + kSubjects[std::size_t(column)];
     }
     if (row == 5) {
-        return QString::fromUtf8("Besondere Lernleistung: %1")
-            .arg(QString::fromUtf8(kFields[column / 3]));
+        return std::string("Besondere Lernleistung: ") + kFields[std::size_t(column / 3)];
     }
     return {};  // the hint buttons follow their captions; the core subjects are their captions
 }
 
-QString pictureName(std::string_view name) {
+std::string pictureName(std::string_view name) {
     if (name == "Image1") {
-        return QStringLiteral("Logo");
+        return "Logo";
     }
     if (name == "Image2") {
-        return QString::fromUtf8("Ende: Programm schließen");
+        return "Ende: Programm schließen";
     }
     if (name.substr(0, 3) != "IMG") {
         return {};
     }
     const int number = std::stoi(std::string(name.substr(3)));
     const bool met = number % 2 == 0;
-    return QString::fromUtf8(kRules[std::size_t(number - 1) / 2]) +
-           (met ? QStringLiteral(": erfüllt") : QString::fromUtf8(": nicht erfüllt"));
+    return std::string(kRules[std::size_t(number - 1) / 2]) +
+           (met ? ": erfüllt" : ": nicht erfüllt");
 }
 
 }  // namespace
 
-QString accessibleName(const layout::LayoutRecord& record) {
+std::string accessibleName(const layout::LayoutRecord& record) {
     switch (record.kind) {
         case layout::Kind::button:
             return buttonName(record.name);
@@ -90,12 +89,16 @@ QString accessibleName(const layout::LayoutRecord& record) {
     }
 }
 
-QString hintAccessibleName(int column) {
-    return QStringLiteral("BLL kann %1 ersetzen").arg(QString::fromUtf8(kSubjects[column]));
-}
-
-QString chosenDescription() {
-    return QString::fromUtf8("gewählt");
+std::string_view hintAccessibleName(int column) {
+    // Made once, so that a refresh hands out the same texts without building them again.
+    static const auto names = [] {
+        std::array<std::string, kSubjects.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = std::string("BLL kann ") + kSubjects[i] + " ersetzen";
+        }
+        return made;
+    }();
+    return names[std::size_t(column)];
 }
 
 }  // namespace abitur

@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace abitur::layout {
 
@@ -99,40 +100,57 @@ const std::array<LayoutRecord, kRecordCount> kLayout{{
 }};
 // clang-format on
 
-QColor designColour(DesignColour colour) {
+Rgb designColour(DesignColour colour) {
     switch (colour) {
         case unset:
         case clWindowText:
         case clBlack:
-            return QColor(0, 0, 0);
+            return Rgb{0, 0, 0};
         case clScrollBar:
-            return QColor(0xC8, 0xC8, 0xC8);
+            return Rgb{0xC8, 0xC8, 0xC8};
         case clBackground:
-            return QColor(0x3A, 0x6E, 0xA5);
+            return Rgb{0x3A, 0x6E, 0xA5};
         case clActiveCaption:
-            return QColor(0x99, 0xB4, 0xD1);
+            return Rgb{0x99, 0xB4, 0xD1};
         case clGradientActiveCaption:
-            return QColor(0xB9, 0xD1, 0xEA);
+            return Rgb{0xB9, 0xD1, 0xEA};
         case clMenuHighlight:
-            return QColor(0x33, 0x99, 0xFF);
+            return Rgb{0x33, 0x99, 0xFF};
         case clNavy:
-            return QColor(0, 0, 128);
+            return Rgb{0, 0, 128};
         case clYellow:
-            return QColor(255, 255, 0);
+            return Rgb{255, 255, 0};
         case clOlive:
-            return QColor(128, 128, 0);
+            return Rgb{128, 128, 0};
         case clGreen:
-            return QColor(0, 128, 0);
+            return Rgb{0, 128, 0};
         case clTeal:
-            return QColor(0, 128, 128);
+            return Rgb{0, 128, 128};
     }
     return {};
 }
+
+const std::array<PanelColour, 8> kPanelColours{{
+    {"Panel7", {196, 208, 142}},  // literary field
+    {"Panel5", {198, 215, 238}},  // mathematical-scientific field
+    {"Panel8", {248, 203, 173}},  // social-sciences field
+    {"Panel2", {255, 192, 0}},    // P1 and P2
+    {"Panel3", {255, 217, 102}},  // P3 and P4
+    {"Panel4", {255, 230, 153}},  // P5
+    {"Panel6", {255, 217, 102}},  // special learning achievement and its hints
+    {"Panel9", {112, 173, 71}},   // core subjects
+}};
 
 const LayoutRecord* findRecord(std::string_view name) {
     const auto found = std::find_if(kLayout.begin(), kLayout.end(),
                                     [name](const LayoutRecord& r) { return r.name == name; });
     return found == kLayout.end() ? nullptr : &*found;
+}
+
+std::size_t recordIndex(std::string_view name) {
+    const LayoutRecord* record = findRecord(name);
+    assert(record != nullptr);
+    return std::size_t(record - kLayout.data());
 }
 
 }  // namespace abitur::layout

@@ -2,7 +2,6 @@
 // each parent's children in layout order (every parent comes before its children).
 #pragma once
 
-#include <QColor>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -26,6 +25,15 @@ enum class DesignColour : uint8_t {
     clOlive,
     clGreen,
     clTeal,
+};
+
+// An opaque colour, 8 bits per component.
+struct Rgb {
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+
+    bool operator==(const Rgb&) const = default;
 };
 
 enum class Picture : uint8_t { none, thumbsDown, thumbsUp, logo, closing };
@@ -72,9 +80,23 @@ inline constexpr int kClientHeight = 589;
 // face with the metrics of Arial, so that texts fit the boxes they were laid out for.
 inline constexpr std::string_view kFace = "Liberation Sans";
 
-QColor designColour(DesignColour colour);
+Rgb designColour(DesignColour colour);
+
+// The working colour of a panel, which replaces its design colour before the window is first
+// shown.
+struct PanelColour {
+    std::string_view panel;
+    Rgb colour;
+};
+
+// In the order they are set: the three field columns, the three slot bands, the band of the
+// special learning achievement and the box of the core subjects. Panel1 keeps its design colour.
+extern const std::array<PanelColour, 8> kPanelColours;
 
 // The record of the named object, or nullptr.
 const LayoutRecord* findRecord(std::string_view name);
+
+// The place of the named object in kLayout. Precondition: the layout has an object of that name.
+std::size_t recordIndex(std::string_view name);
 
 }  // namespace abitur::layout

@@ -1,17 +1,17 @@
-// Shows an evaluation on the main window.
+// Shows an evaluation on the main window's controls.
 #pragma once
 
+#include "layout_builder.h"
 #include "rule_evaluation.h"
 
 namespace abitur {
 
-class TForm1;
-
 // Sets the fonts of the choice and core-subject buttons, one picture of each verdict pair and,
 // when the hints were recomputed, the five hint captions, all from the result alone.
-void refreshDisplay(TForm1& form, const CheckResult& result);
+// Precondition: controls were built by buildForm.
+void refreshDisplay(const Controls& controls, const CheckResult& result);
 
 // Empties the captions of the five hint buttons.
-void clearReplacementHints(TForm1& form);
+void clearReplacementHints(const Controls& controls);
 
 }  // namespace abitur

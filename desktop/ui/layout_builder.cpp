@@ -8,8 +8,8 @@
 #include "accessible_names.h"
 #include "drawn_pictures.h"
 #include "layout.h"
-#include "main_window.h"
 #include "pictures.h"
+#include "widgets.h"
 
 namespace abitur {
 
@@ -17,54 +17,6 @@ namespace {
 
 using layout::Kind;
 using layout::LayoutRecord;
-
-template <class W>
-struct MemberEntry {
-    std::string_view name;
-    W* TForm1::*member;
-};
-
-#define ABITUR_ENTRY(name) {#name, &TForm1::name},
-constexpr MemberEntry<Button> kButtonMembers[] = {ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY)
-                                                      ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
-constexpr MemberEntry<Panel> kPanelMembers[] = {ABITUR_PANELS(ABITUR_ENTRY)};
-constexpr MemberEntry<QLabel> kLabelMembers[] = {ABITUR_LABELS(ABITUR_ENTRY)};
-constexpr MemberEntry<PictureBox> kPictureMembers[] = {ABITUR_PICTURES(ABITUR_ENTRY)};
-#undef ABITUR_ENTRY
-
-struct HandlerEntry {
-    std::string_view name;
-    void (TForm1::*method)();
-};
-
-#define ABITUR_HANDLER(name) {#name "Click", &TForm1::name##Click},
-constexpr HandlerEntry kHandlers[] = {{"FormCreate", &TForm1::FormCreate},
-                                      {"Image2Click", &TForm1::Image2Click},
-                                      {"BLLClick", &TForm1::BLLClick},
-                                      ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
-#undef ABITUR_HANDLER
-
-template <class W, std::size_t N>
-void bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name,
-                W* widget) {
-    for (const auto& entry : members) {
-        if (entry.name == name) {
-            form.*entry.member = widget;
-            return;
-        }
-    }
-    Q_ASSERT_X(false, "bindMember", "layout object without a member of the window");
-}
-
-void (TForm1::*findHandler(std::string_view name))() {
-    for (const auto& entry : kHandlers) {
-        if (entry.name == name) {
-            return entry.method;
-        }
-    }
-    Q_ASSERT_X(false, "findHandler", "handler name without a method of the window");
-    return nullptr;
-}
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -81,14 +33,14 @@ void applyFont(QWidget& widget, const layout::FontSpec& spec, QPalette::ColorRol
     widget.setFont(font);
     if (spec.colour != layout::DesignColour::unset) {
         QPalette palette = widget.palette();
-        palette.setColor(textRole, layout::designColour(spec.colour));
+        palette.setColor(textRole, toColor(layout::designColour(spec.colour)));
         widget.setPalette(palette);
     }
 }
 
 void fillWith(QWidget& widget, layout::DesignColour colour) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, layout::designColour(colour));
+    palette.setColor(QPalette::Window, toColor(layout::designColour(colour)));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -123,16 +75,13 @@ void fitLabel(QLabel& label, const LayoutRecord& r) {
     label.resize(r.width, std::max(int(r.height), height));
 }
 
-QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
-                      DrawnPictures& pictures) {
-    const std::string_view name = r.name;
+QWidget* createObject(const LayoutRecord& r, QWidget* parent, DrawnPictures& pictures) {
     QWidget* widget = nullptr;
     switch (r.kind) {
         case Kind::panel: {
             auto* panel = new Panel(parent);
             panel->setCaption(text(r.caption));
             fillWith(*panel, r.colour);
-            bindMember(form, kPanelMembers, name, panel);
             widget = panel;
             break;
         }
@@ -141,7 +90,6 @@ QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(r.wordWrap);
             applyFont(*label, r.font, QPalette::WindowText);
-            bindMember(form, kLabelMembers, name, label);
             widget = label;
             break;
         }
@@ -149,20 +97,12 @@ QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
             auto* button = new Button(parent);
             button->setText(text(r.caption));
             applyFont(*button, r.font, QPalette::ButtonText);
-            bindMember(form, kButtonMembers, name, button);
-            if (!r.handler.empty()) {
-                QObject::connect(button, &QPushButton::clicked, &form, findHandler(r.handler));
-            }
             widget = button;
             break;
         }
         case Kind::picture: {
             auto* box = new PictureBox(parent);
             box->setPicture(pictures.get(r));
-            bindMember(form, kPictureMembers, name, box);
-            if (!r.handler.empty()) {
-                QObject::connect(box, &PictureBox::clicked, &form, findHandler(r.handler));
-            }
             widget = box;
             break;
         }
@@ -170,8 +110,8 @@ QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
             Q_ASSERT_X(false, "createObject", "the window is not a control");
             return nullptr;
     }
-    widget->setObjectName(text(name));
-    widget->setAccessibleName(accessibleName(r));
+    widget->setObjectName(text(r.name));
+    widget->setAccessibleName(QString::fromStdString(accessibleName(r)));
     widget->setGeometry(r.left, r.top, r.width, r.height);
     if (r.kind == Kind::label) {
         fitLabel(*static_cast<QLabel*>(widget), r);
@@ -182,7 +122,7 @@ QWidget* createObject(TForm1& form, const LayoutRecord& r, QWidget* parent,
     return widget;
 }
 
-void setUpWindow(TForm1& form, const LayoutRecord& r) {
+QWidget* setUpWindow(QScrollArea& form, const LayoutRecord& r) {
     form.setObjectName(text(r.name));
     form.setWindowTitle(text(r.caption));
     QFont font(text(layout::kFace));
@@ -193,16 +133,17 @@ void setUpWindow(TForm1& form, const LayoutRecord& r) {
     form.setFocusPolicy(Qt::NoFocus);
     form.setWidgetResizable(false);
 
-    form.ClientArea = new QWidget;
-    form.ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    form.ClientArea->setFixedSize(layout::kClientWidth, layout::kClientHeight);
-    fillWith(*form.ClientArea, r.colour);
-    form.setWidget(form.ClientArea);
+    auto* clientArea = new QWidget;
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    clientArea->setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    fillWith(*clientArea, r.colour);
+    form.setWidget(clientArea);
     form.viewport()->setAutoFillBackground(false);
 
     form.resize(layout::kClientWidth, layout::kClientHeight);
     form.move(r.left, r.top);
     form.setWindowIcon(applicationIcon());
+    return clientArea;
 }
 
 bool isWindowed(Kind kind) {
@@ -211,7 +152,7 @@ bool isWindowed(Kind kind) {
 
 // Panels and buttons lie above labels and pictures of the same parent; within each group a
 // later object lies above an earlier one.
-void stack(const std::vector<QWidget*>& widgets) {
+void stack(const Controls& widgets) {
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
         if (isWindowed(layout::kLayout[i].kind)) {
             widgets[i]->raise();
@@ -221,7 +162,7 @@ void stack(const std::vector<QWidget*>& widgets) {
 
 // The focus moves through the buttons depth first: the window's children by their tab place,
 // and within a panel its children by theirs.
-void collectTabOrder(std::string_view parent, const std::vector<QWidget*>& widgets,
+void collectTabOrder(std::string_view parent, const Controls& widgets,
                      std::vector<QWidget*>& order) {
     std::vector<std::size_t> children;
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
@@ -244,21 +185,17 @@ void collectTabOrder(std::string_view parent, const std::vector<QWidget*>& widge
 
 }  // namespace
 
-void buildForm(TForm1& form) {
+Controls buildForm(QScrollArea& form) {
     const LayoutRecord& windowRecord = layout::kLayout[0];
-    setUpWindow(form, windowRecord);
+    Controls widgets{};
+    widgets[0] = setUpWindow(form, windowRecord);
 
     DrawnPictures pictures;
-    std::vector<QWidget*> widgets(layout::kLayout.size(), nullptr);
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
         const LayoutRecord& r = layout::kLayout[i];
-        QWidget* parent = form.ClientArea;
-        if (r.parent != windowRecord.name) {
-            const LayoutRecord* p = layout::findRecord(r.parent);
-            Q_ASSERT(p != nullptr && p < &r);
-            parent = widgets[std::size_t(p - layout::kLayout.data())];
-        }
-        widgets[i] = createObject(form, r, parent, pictures);
+        const std::size_t parent = layout::recordIndex(r.parent);
+        Q_ASSERT(parent < i);
+        widgets[i] = createObject(r, widgets[parent], pictures);
     }
     stack(widgets);
 
@@ -270,8 +207,7 @@ void buildForm(TForm1& form) {
     if (!order.empty()) {
         order.front()->setFocus();
     }
-
-    (form.*findHandler(windowRecord.handler))();
+    return widgets;
 }
 
 }  // namespace abitur

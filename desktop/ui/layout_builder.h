@@ -1,14 +1,22 @@
 // Builds the main window's controls from the layout table.
 #pragma once
 
+#include <QScrollArea>
+#include <QWidget>
+#include <array>
+
+#include "layout.h"
+
 namespace abitur {
 
-class TForm1;
+// The built objects by their place in layout::kLayout; the window's own place holds the client
+// area, the widget inside the scroll area that holds the objects at their designed positions.
+using Controls = std::array<QWidget*, layout::kRecordCount>;
 
-// Creates every object of the layout inside the form, each parent before its children, with
-// its designed properties and picture; keeps panels and buttons above labels and pictures
-// within a parent; sets the tab order; binds every named click handler; puts the focus on B00;
-// and last runs the window's creation handler. Precondition: the form has no controls yet.
-void buildForm(TForm1& form);
+// Gives the window its title, font, colour, size and icon, and creates every other object of
+// the layout in its client area, each parent before its children, with its designed properties
+// and picture; keeps panels and buttons above labels and pictures within a parent; sets the tab
+// order and puts the focus on B00. Binds no handler. Precondition: the window has no widget yet.
+Controls buildForm(QScrollArea& form);
 
 }  // namespace abitur

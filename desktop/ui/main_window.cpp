@@ -4,8 +4,7 @@
 #include <QStyle>
 
 #include "display_refresh.h"
-#include "layout_builder.h"
-#include "rule_evaluation.h"
+#include "layout.h"
 #include "selection_commands.h"
 
 namespace abitur {
@@ -24,40 +23,100 @@ ChoiceMatrix& choiceMatrix() {
 
 namespace {
 
-struct PanelColour {
-    Panel* TForm1::*panel;
-    QRgb colour;
+template <class W>
+struct MemberEntry {
+    std::string_view name;
+    W* TForm1::*member;
 };
 
-// The working colours of the bands, set before the window is first shown.
-constexpr PanelColour kPanelColours[] = {
-    {&TForm1::Panel7, qRgb(196, 208, 142)},  // literary field
-    {&TForm1::Panel5, qRgb(198, 215, 238)},  // mathematical-scientific field
-    {&TForm1::Panel8, qRgb(248, 203, 173)},  // social-sciences field
-    {&TForm1::Panel2, qRgb(255, 192, 0)},    // P1 and P2
-    {&TForm1::Panel3, qRgb(255, 217, 102)},  // P3 and P4
-    {&TForm1::Panel4, qRgb(255, 230, 153)},  // P5
-    {&TForm1::Panel6, qRgb(255, 217, 102)},  // special learning achievement and its hints
-    {&TForm1::Panel9, qRgb(112, 173, 71)},   // core subjects
+#define ABITUR_ENTRY(name) {#name, &TForm1::name},
+constexpr MemberEntry<Button> kButtonMembers[] = {ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY)
+                                                      ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
+constexpr MemberEntry<Panel> kPanelMembers[] = {ABITUR_PANELS(ABITUR_ENTRY)};
+constexpr MemberEntry<QLabel> kLabelMembers[] = {ABITUR_LABELS(ABITUR_ENTRY)};
+constexpr MemberEntry<PictureBox> kPictureMembers[] = {ABITUR_PICTURES(ABITUR_ENTRY)};
+#undef ABITUR_ENTRY
+
+struct HandlerEntry {
+    std::string_view name;
+    void (TForm1::*method)();
 };
 
-void choiceClick(TForm1& form, const SelectionCommand& command) {
-    runSelectionCommand(choiceMatrix(), command);
-    refreshDisplay(form, evaluateChoices(choiceMatrix()));
+#define ABITUR_HANDLER(name) {#name "Click", &TForm1::name##Click},
+constexpr HandlerEntry kHandlers[] = {{"FormCreate", &TForm1::FormCreate},
+                                      {"Image2Click", &TForm1::Image2Click},
+                                      {"BLLClick", &TForm1::BLLClick},
+                                      ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
+#undef ABITUR_HANDLER
+
+// Sets the member named like the object, if the object's kind has members of this type.
+template <class W, std::size_t N>
+bool bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name,
+                QWidget* widget) {
+    for (const auto& entry : members) {
+        if (entry.name == name) {
+            form.*entry.member = static_cast<W*>(widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+void bindMembers(TForm1& form, const Controls& controls) {
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const std::string_view name = layout::kLayout[i].name;
+        QWidget* widget = controls[i];
+        [[maybe_unused]] const bool bound = bindMember(form, kButtonMembers, name, widget) ||
+                                            bindMember(form, kPanelMembers, name, widget) ||
+                                            bindMember(form, kLabelMembers, name, widget) ||
+                                            bindMember(form, kPictureMembers, name, widget);
+        Q_ASSERT_X(bound, "bindMembers", "layout object without a member of the window");
+    }
+}
+
+void (TForm1::*findHandler(std::string_view name))() {
+    for (const auto& entry : kHandlers) {
+        if (entry.name == name) {
+            return entry.method;
+        }
+    }
+    Q_ASSERT_X(false, "findHandler", "handler name without a method of the window");
+    return nullptr;
+}
+
+// Binds the click handler that the layout names for a button or a picture.
+void bindHandlers(TForm1& form, const Controls& controls) {
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const layout::LayoutRecord& r = layout::kLayout[i];
+        if (r.handler.empty()) {
+            continue;
+        }
+        if (r.kind == layout::Kind::button) {
+            QObject::connect(static_cast<Button*>(controls[i]), &QPushButton::clicked, &form,
+                             findHandler(r.handler));
+        } else if (r.kind == layout::Kind::picture) {
+            QObject::connect(static_cast<PictureBox*>(controls[i]), &PictureBox::clicked, &form,
+                             findHandler(r.handler));
+        }
+    }
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     Form1 = this;
-    buildForm(*this);
+    controls_ = buildForm(*this);
+    ClientArea = controls_[0];
+    bindMembers(*this, controls_);
+    bindHandlers(*this, controls_);
+    (this->*findHandler(layout::kLayout[0].handler))();
 }
 
 void TForm1::FormCreate() {
-    for (const PanelColour& entry : kPanelColours) {
-        auto* panel = this->*entry.panel;
+    for (const layout::PanelColour& entry : layout::kPanelColours) {
+        QWidget* panel = controls_[layout::recordIndex(entry.panel)];
         QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(entry.colour));
+        palette.setColor(QPalette::Window, toColor(entry.colour));
         panel->setPalette(palette);
     }
     resetChoices(choiceMatrix());
@@ -70,7 +129,8 @@ void TForm1::Image2Click() {
 #define ABITUR_DEFINE(name)                                                    \
     void TForm1::name##Click() {                                               \
         static const SelectionCommand& command = *findSelectionCommand(#name); \
-        choiceClick(*this, command);                                           \
+        runSelectionCommand(choiceMatrix(), command);                          \
+        refreshDisplay(controls_, evaluateChoices(choiceMatrix()));            \
     }
 ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
 #undef ABITUR_DEFINE
@@ -78,8 +138,8 @@ ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
 void TForm1::BLLClick() {
     static const SelectionCommand& command = *findSelectionCommand("BLL");
     runSelectionCommand(choiceMatrix(), command);
-    clearReplacementHints(*this);
-    refreshDisplay(*this, evaluateChoices(choiceMatrix()));
+    clearReplacementHints(controls_);
+    refreshDisplay(controls_, evaluateChoices(choiceMatrix()));
 }
 
 }  // namespace abitur

@@ -6,14 +6,15 @@
 
 #include "choice_matrix.h"
 #include "form_controls.h"
+#include "layout_builder.h"
 #include "widgets.h"
 
 namespace abitur {
 
 class TForm1 : public QScrollArea {
   public:
-    // Builds the window from the layout, binds the handlers and runs FormCreate. The window
-    // is left hidden.
+    // Builds the window from the layout, binds each control to its member and each named handler
+    // to its event, and runs FormCreate. The window is left hidden.
     explicit TForm1(QWidget* parent = nullptr);
 
     // The area that holds the objects at their designed positions; the window scrolls it
@@ -44,6 +45,10 @@ class TForm1 : public QScrollArea {
 #undef ABITUR_DECLARE
     // Clears the special learning achievement and its hints, then evaluates and refreshes.
     void BLLClick();
+
+  private:
+    // The same controls by their place in the layout, for the refresh.
+    Controls controls_{};
 };
 
 // The one main window of the run; set when it is created, never replaced.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "layout.h"
+
 namespace abitur {
 
 // A rectangle filled with its colour, with a raised bevel one pixel wide along its edge; its
@@ -63,6 +65,11 @@ class Button : public QPushButton {
     qint64 drawnPaletteKey_ = 0;  // the cache key of the palette that drawnPalette_ stands for
     QPalette drawnPalette_;
 };
+
+// The toolkit's colour for a colour of the layout.
+inline QColor toColor(layout::Rgb c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 // The size at which a picture is drawn in its box. Stretched pictures fill the box; with
 // proportional on as well they keep their aspect ratio, fitted to the box's width or height
