@@ -1,0 +1,141 @@
+// The browser edition: builds the window in the page and answers each click with the same
+// selection command, evaluation and display state as the desktop window. Nothing is stored:
+// the choice lives in this page's memory and is gone with the tab.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+
+#include "display_state.h"
+#include "layout.h"
+#include "page_builder.h"
+#include "page_refresh.h"
+#include "rule_evaluation.h"
+#include "selection_commands.h"
+
+namespace abitur::web {
+
+namespace {
+
+using emscripten::val;
+
+// The page's one window and the one choice of the visit.
+Elements& elements() {
+    static Elements built;
+    return built;
+}
+
+ChoiceMatrix& choiceMatrix() {
+    static ChoiceMatrix matrix;
+    return matrix;
+}
+
+val byId(const char* id) {
+    return val::global("document").call<val>("getElementById", std::string(id));
+}
+
+// What the window shows before any click: the display state of the empty choice's fields.
+void showStartState() {
+    showDisplayState(elements(), view::displayState(CheckResult{}));
+    showHints(elements(), view::blankHints());
+}
+
+// The working colours of the panels, as the desktop window sets them at creation.
+void formCreate() {
+    for (const layout::PanelColour& entry : layout::kPanelColours) {
+        const layout::Rgb c = entry.colour;
+        elements()[layout::recordIndex(entry.panel)]["style"].set(
+            "backgroundColor", "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) +
+                                   "," + std::to_string(c.blue) + ")");
+    }
+    resetChoices(choiceMatrix());
+}
+
+void dismissNotice(val) {
+    val notice = byId("notice");
+    if (!notice.isNull()) {
+        notice.call<void>("remove");
+    }
+}
+
+// A page may close only a window that a script opened: otherwise a notice over the window
+// says that the choice is forgotten and the tab may be closed. A click on it removes it.
+void closeWindow() {
+    resetChoices(choiceMatrix());
+    showStartState();
+    val::global("window").call<void>("close");
+    dismissNotice(val::undefined());
+    val notice = val::global("document").call<val>("createElement", std::string("div"));
+    notice.set("id", std::string("notice"));
+    notice.call<void>("setAttribute", std::string("role"), std::string("status"));
+    notice.set("textContent",
+               std::string("Die Wahl ist vergessen. Du kannst diesen Tab jetzt schließen."));
+    notice.call<void>("addEventListener", std::string("click"),
+                      val::module_property("abiturwahlDismissNotice"));
+    byId("frame").call<void>("appendChild", notice);
+}
+
+void click(val event) {
+    const std::string name = event["currentTarget"]["id"].as<std::string>();
+    if (name == "Image2") {
+        closeWindow();
+        return;
+    }
+    const SelectionCommand* command = findSelectionCommand(name);
+    if (command == nullptr) {
+        return;
+    }
+    runSelectionCommand(choiceMatrix(), *command);
+    if (command->button == "BLL") {
+        showHints(elements(), view::blankHints());
+    }
+    showDisplayState(elements(), view::displayState(evaluateChoices(choiceMatrix())));
+}
+
+// The window keeps its proportions and fills the viewport; below half its size it stops
+// shrinking and the page scrolls.
+void fit(val) {
+    const val window = val::global("window");
+    const double scale = std::max(
+        0.5, std::min(window["innerWidth"].as<double>() / layout::kClientWidth,
+                      window["innerHeight"].as<double>() / layout::kClientHeight));
+    val frame = byId("frame");
+    frame["style"].set("width", std::to_string(scale * layout::kClientWidth) + "px");
+    frame["style"].set("height", std::to_string(scale * layout::kClientHeight) + "px");
+    elements()[0]["style"].set("transform", "scale(" + std::to_string(scale) + ")");
+}
+
+// Every object whose layout names a click handler answers clicks; the window's own handler
+// runs once, now.
+void bindHandlers() {
+    const val listener = val::module_property("abiturwahlClick");
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        if (!layout::kLayout[i].handler.empty()) {
+            elements()[i].call<void>("addEventListener", std::string("click"), listener);
+        }
+    }
+    formCreate();
+}
+
+}  // namespace
+
+}  // namespace abitur::web
+
+EMSCRIPTEN_BINDINGS(abiturwahl) {
+    emscripten::function("abiturwahlClick", &abitur::web::click);
+    emscripten::function("abiturwahlDismissNotice", &abitur::web::dismissNotice);
+    emscripten::function("abiturwahlFit", &abitur::web::fit);
+}
+
+int main() {
+    using namespace abitur::web;
+    elements() = buildPage();
+    bindHandlers();
+    showStartState();
+    fit(val::undefined());
+    val::global("window").call<void>("addEventListener", std::string("resize"),
+                                     val::module_property("abiturwahlFit"));
+    elements()[abitur::layout::recordIndex("B00")].call<void>("focus");
+    return 0;
+}

@@ -1,0 +1,22 @@
+// Builds the window as elements of the page from the layout table.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+namespace abitur::web {
+
+// The built elements by their place in layout::kLayout; the window's own place holds the
+// element of its client area, #Form1.
+using Elements = std::vector<emscripten::val>;
+
+// Sets the document's title and creates every object of the layout inside the shell's
+// #frame: each with its layout name as id, its designed box, font, colour, caption and picture
+// (from the shell's #pictures data). Panels and buttons lie above labels and pictures of the
+// same parent; within a parent the buttons follow in their designed tab order, so that Tab
+// moves through them as on the desktop. Binds no handler.
+// Precondition: the shell's #frame is empty.
+Elements buildPage();
+
+}  // namespace abitur::web

@@ -1,0 +1,20 @@
+// Shows what the core decides for an evaluation on the page's elements.
+#pragma once
+
+#include <array>
+
+#include "display_state.h"
+#include "page_builder.h"
+
+namespace abitur::web {
+
+// Sets the buttons' faces (bold, size, and aria-pressed for screen readers), shows one picture
+// of each verdict pair and, when the hints were recomputed, the hint captions.
+// Precondition: elements were built by buildPage.
+void showDisplayState(const Elements& elements, const view::DisplayState& state);
+
+// Sets the hint buttons' captions and names. A blank hint button is hidden from screen readers
+// and left out of the tab order: it has nothing to say and does nothing.
+void showHints(const Elements& elements, const std::array<view::HintFace, view::kHintCount>& hints);
+
+}  // namespace abitur::web
