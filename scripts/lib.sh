@@ -44,3 +44,29 @@ configure_and_build() {
     fi
     cmake --build "$dir" -j"$(nproc)"
 }
+
+# Packages for the browser edition: the compiler to WebAssembly and what its link step runs
+# (acorn), GoogleTest's sources for the tests, the browsers and npm for the browser tests.
+ABITURWAHL_WEB_PACKAGES=(
+    emscripten node-acorn libgtest-dev nodejs npm chromium firefox-esr
+)
+
+# configure_and_build_web DIR [CMAKE ARGS...]
+# The browser edition with emscripten: WebAssembly tests run by plain node (emcmake's default
+# runner adds a flag that newer node versions reject); the link step finds acorn through the
+# NODE_PATH that web/wasm.cmake gives it.
+configure_and_build_web() {
+    local dir=$1
+    shift
+    local generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    local node
+    node=$(command -v node || command -v nodejs)
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        emcmake cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$node" "$@"
+    else
+        emcmake cmake -S . -B "$dir" -DCMAKE_CROSSCOMPILING_EMULATOR="$node" "$@" >/dev/null
+    fi
+    cmake --build "$dir" -j"$(nproc)"
+}
