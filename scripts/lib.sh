@@ -46,10 +46,14 @@ configure_and_build() {
 }
 
 # Packages for the browser edition: the compiler to WebAssembly and what its link step runs
-# (acorn), GoogleTest's sources for the tests, the browsers and npm for the browser tests.
+# (acorn), GoogleTest's sources for the tests, the browsers the tests drive.
 ABITURWAHL_WEB_PACKAGES=(
-    emscripten node-acorn libgtest-dev nodejs npm chromium firefox-esr
+    emscripten node-acorn libgtest-dev chromium firefox-esr
 )
+# node and npm come from Debian only when there is none yet: a node installed from elsewhere
+# brings its own npm, which Debian's npm package would not install beside.
+command -v node >/dev/null || ABITURWAHL_WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || ABITURWAHL_WEB_PACKAGES+=(npm)
 
 # configure_and_build_web DIR [CMAKE ARGS...]
 # The browser edition with emscripten: WebAssembly tests run by plain node (emcmake's default
@@ -69,4 +73,17 @@ configure_and_build_web() {
         emcmake cmake -S . -B "$dir" -DCMAKE_CROSSCOMPILING_EMULATOR="$node" "$@" >/dev/null
     fi
     cmake --build "$dir" -j"$(nproc)"
+}
+
+# ensure_web_node_modules
+# Installs the browser tests' npm packages (web/package-lock.json: exact versions, no browser
+# download) with "npm ci", when web/node_modules is missing or was made from another lock file.
+ensure_web_node_modules() {
+    local stamp=web/node_modules/.abiturwahl-lock.sha256
+    local lock
+    lock=$(sha256sum web/package-lock.json | cut -d' ' -f1)
+    [[ -f $stamp && $(<"$stamp") == "$lock" ]] && return 0
+    echo "Installing the npm packages of web/package-lock.json"
+    (cd web && npm ci --ignore-scripts --no-audit --no-fund)
+    echo "$lock" >"$stamp"
 }
