@@ -44,3 +44,46 @@ configure_and_build() {
     fi
     cmake --build "$dir" -j"$(nproc)"
 }
+
+# Packages for the browser edition: the compiler to WebAssembly and what its link step runs
+# (acorn), GoogleTest's sources for the tests, the browsers the tests drive.
+ABITURWAHL_WEB_PACKAGES=(
+    emscripten node-acorn libgtest-dev chromium firefox-esr
+)
+# node and npm come from Debian only when there is none yet: a node installed from elsewhere
+# brings its own npm, which Debian's npm package would not install beside.
+command -v node >/dev/null || ABITURWAHL_WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || ABITURWAHL_WEB_PACKAGES+=(npm)
+
+# configure_and_build_web DIR [CMAKE ARGS...]
+# The browser edition with emscripten: WebAssembly tests run by plain node (emcmake's default
+# runner adds a flag that newer node versions reject); the link step finds acorn through the
+# NODE_PATH that web/wasm.cmake gives it.
+configure_and_build_web() {
+    local dir=$1
+    shift
+    local generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    local node
+    node=$(command -v node || command -v nodejs)
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        emcmake cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$node" "$@"
+    else
+        emcmake cmake -S . -B "$dir" -DCMAKE_CROSSCOMPILING_EMULATOR="$node" "$@" >/dev/null
+    fi
+    cmake --build "$dir" -j"$(nproc)"
+}
+
+# ensure_web_node_modules
+# Installs the browser tests' npm packages (web/package-lock.json: exact versions, no browser
+# download) with "npm ci", when web/node_modules is missing or was made from another lock file.
+ensure_web_node_modules() {
+    local stamp=web/node_modules/.abiturwahl-lock.sha256
+    local lock
+    lock=$(sha256sum web/package-lock.json | cut -d' ' -f1)
+    [[ -f $stamp && $(<"$stamp") == "$lock" ]] && return 0
+    echo "Installing the npm packages of web/package-lock.json"
+    (cd web && npm ci --ignore-scripts --no-audit --no-fund)
+    echo "$lock" >"$stamp"
+}

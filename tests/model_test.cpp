@@ -220,7 +220,8 @@ TEST(Selection, ResetEmptiesTheChoiceAndLeavesTheColumnTotals) {
     }
 }
 
-#ifndef NDEBUG
+// Death tests need a process to die in: not in WebAssembly.
+#if GTEST_HAS_DEATH_TEST && !defined(NDEBUG)
 TEST(ChoiceMatrixDeathTest, CellsOutsideTheMatrixAreRefused) {
     ChoiceMatrix m;
     EXPECT_DEATH((void)m.at(kMatrixRows, 0), "outside");

@@ -1,0 +1,45 @@
+# The browser edition's build with emscripten (emcmake cmake ...): WebAssembly run by node for
+# the tests and by the browsers for the page. Included before the options, so it decides them:
+# no window (Qt), no libjpeg, no benchmarks and no fuzzers in this build.
+set(ABITURWAHL_GUI OFF)
+set(ABITURWAHL_BENCH OFF)
+set(ABITURWAHL_FUZZ OFF)
+set(ABITURWAHL_SANITIZE OFF)
+
+# emcc's link step runs node scripts that load the module "acorn". Debian installs it for its
+# own node in /usr/share/nodejs, where another node does not look: every link is given that
+# folder as NODE_PATH.
+find_path(ABITURWAHL_NODE_MODULES acorn/package.json
+    PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT ABITURWAHL_NODE_MODULES)
+    message(FATAL_ERROR "acorn for node not found: install the package node-acorn")
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${ABITURWAHL_NODE_MODULES})
+
+# Every program is one file with its WebAssembly inlined: node's own fetch() cannot load a
+# .wasm beside the script by its path, which is how emscripten's loader asks for it. The
+# memory grows as a program needs it (the exhaustive model test holds all reachable states).
+add_link_options(-sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# node on the build machine: the tests' runner and the browser tests' driver.
+find_program(ABITURWAHL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# abiturwahl_single_file_page(TARGET SHELL)
+# Links the executable TARGET as one HTML file, TARGET.html, built around the HTML file SHELL
+# (which holds {{{ SCRIPT }}} at the end of its body): the WebAssembly is inlined as base64 and
+# compiled synchronously, so main() has built the page before the load event; no eval or
+# new Function (embind included), so the page's Content-Security-Policy needs no 'unsafe-eval';
+# no code for node or workers. The HTML is left as the shell has it: emcc 3.1.6's HTML minifier
+# step fails (it passes htmlmin a malformed command line).
+function(abiturwahl_single_file_page target shell)
+    set_target_properties(${target} PROPERTIES SUFFIX .html)
+    target_link_options(${target} PRIVATE
+        -lembind
+        -sSINGLE_FILE=1
+        -sWASM_ASYNC_COMPILATION=0
+        -sDYNAMIC_EXECUTION=0
+        -sENVIRONMENT=web
+        -sMINIFY_HTML=0
+        "SHELL:--shell-file ${shell}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
+endfunction()
