@@ -93,13 +93,27 @@ void click(val event) {
     showDisplayState(elements(), view::displayState(evaluateChoices(choiceMatrix())));
 }
 
+void fitLabelsNow(val) {
+    fitLabels(elements());
+}
+
+// The labels are measured in the page's own fonts: loading them is asked for first, so that
+// the document's fonts are ready only once both are there.
+void fitLabelsWhenFontsAreReady() {
+    val fonts = val::global("document")["fonts"];
+    for (const char* font : {"12px \"Abiturwahl Sans\"", "bold 12px \"Abiturwahl Sans\""}) {
+        fonts.call<val>("load", std::string(font));
+    }
+    fonts["ready"].call<val>("then", val::module_property("abiturwahlFitLabels"));
+}
+
 // The window keeps its proportions and fills the viewport; below half its size it stops
 // shrinking and the page scrolls.
 void fit(val) {
     const val window = val::global("window");
-    const double scale = std::max(
-        0.5, std::min(window["innerWidth"].as<double>() / layout::kClientWidth,
-                      window["innerHeight"].as<double>() / layout::kClientHeight));
+    const double scale =
+        std::max(0.5, std::min(window["innerWidth"].as<double>() / layout::kClientWidth,
+                               window["innerHeight"].as<double>() / layout::kClientHeight));
     val frame = byId("frame");
     frame["style"].set("width", std::to_string(scale * layout::kClientWidth) + "px");
     frame["style"].set("height", std::to_string(scale * layout::kClientHeight) + "px");
@@ -126,6 +140,7 @@ EMSCRIPTEN_BINDINGS(abiturwahl) {
     emscripten::function("abiturwahlClick", &abitur::web::click);
     emscripten::function("abiturwahlDismissNotice", &abitur::web::dismissNotice);
     emscripten::function("abiturwahlFit", &abitur::web::fit);
+    emscripten::function("abiturwahlFitLabels", &abitur::web::fitLabelsNow);
 }
 
 int main() {
@@ -133,6 +148,7 @@ int main() {
     elements() = buildPage();
     bindHandlers();
     showStartState();
+    fitLabelsWhenFontsAreReady();
     fit(val::undefined());
     val::global("window").call<void>("addEventListener", std::string("resize"),
                                      val::module_property("abiturwahlFit"));

@@ -1,6 +1,7 @@
 #include "page_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "accessible_names.h"
@@ -61,14 +62,32 @@ int fontSize(const LayoutRecord& r) {
     return 11;
 }
 
+// The distance between two lines of a face with the metrics of Arial, in pixels.
+double lineSpacing(const LayoutRecord& r) {
+    return 1.149 * fontSize(r);
+}
+
+int designedLines(const LayoutRecord& r) {
+    return std::max(1, int(std::lround(r.height / lineSpacing(r))));
+}
+
 // A label laid out for one line widens to its text rather than breaking it; a wrapped label
-// keeps its width and grows downwards as far as its text needs. Blanks are kept as laid out.
+// keeps its width. Blanks are kept as laid out. Its height follows its text (fitLabels).
 void shapeLabel(val& element, const LayoutRecord& r) {
-    const double lineSpacing = 1.15 * fontSize(r);
-    const bool oneLine = std::max(1L, std::lround(r.height / lineSpacing)) == 1;
+    const bool oneLine = designedLines(r) == 1;
     setStyle(element, "whiteSpace", oneLine || !r.wordWrap ? "pre" : "pre-wrap");
     setStyle(element, oneLine ? "minWidth" : "width", px(r.width));
-    setStyle(element, "minHeight", px(r.height));
+}
+
+// Draws a wrapped label a little narrower, so that its text keeps the lines it was laid out
+// for and does not run under the band below it.
+void narrowLabel(val& element, const LayoutRecord& r) {
+    const double allowed = designedLines(r) * lineSpacing(r) + 1;
+    for (int stretch = 95; stretch >= 80 && element["offsetHeight"].as<double>() > allowed;
+         stretch -= 5) {
+        setStyle(element, "width", std::to_string(r.width * 100.0 / stretch) + "px");
+        setStyle(element, "transform", "scaleX(" + std::to_string(stretch / 100.0) + ")");
+    }
 }
 
 const char* pictureKey(layout::Picture picture) {
@@ -206,6 +225,19 @@ val setUpWindow(const LayoutRecord& r) {
 }
 
 }  // namespace
+
+void fitLabels(const Elements& elements) {
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        const LayoutRecord& r = layout::kLayout[i];
+        if (r.kind == Kind::label && !r.caption.empty()) {
+            val element = elements[i];
+            if (r.wordWrap && designedLines(r) > 1) {
+                narrowLabel(element, r);
+            }
+            setStyle(element, "minHeight", px(r.height));
+        }
+    }
+}
 
 Elements buildPage() {
     val document = val::global("document");

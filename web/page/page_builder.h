@@ -19,4 +19,9 @@ using Elements = std::vector<emscripten::val>;
 // Precondition: the shell's #frame is empty.
 Elements buildPage();
 
+// Fits the labels to their texts as the desktop window does: a wrapped label whose text needs
+// more lines than it was laid out for is drawn narrower, and every label is at least as large
+// as laid out. Measures the texts, so it runs once the page's fonts have loaded.
+void fitLabels(const Elements& elements);
+
 }  // namespace abitur::web

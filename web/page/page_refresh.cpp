@@ -18,7 +18,7 @@ void setFace(const val& element, const view::ButtonFace& face) {
                        std::string(face.bold ? "true" : "false"));
 }
 
-void showHint(const val& element, const view::HintFace& hint) {
+void showHint(val element, const view::HintFace& hint) {
     element.set("textContent", std::string(hint.caption));
     if (hint.caption.empty()) {
         element.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
@@ -39,7 +39,8 @@ void showDisplayState(const Elements& elements, const view::DisplayState& state)
         setFace(elements[face.record], face);
     }
     for (const view::PictureShown& picture : state.pictures) {
-        elements[picture.record].set("hidden", !picture.visible);
+        val element = elements[picture.record];
+        element.set("hidden", !picture.visible);
     }
     if (state.hintsRecomputed) {
         showHints(elements, state.hints);
