@@ -157,7 +157,7 @@ val createObject(const LayoutRecord& r, const val& pictures) {
             element = createElement("button");
             element.set("type", std::string("button"));
             element.set("textContent", str(r.caption));
-            const std::string name = accessibleName(r);
+            const std::string name = pageButtonName(accessibleName(r), r.caption);
             if (!name.empty()) {
                 element.call<void>("setAttribute", std::string("aria-label"), name);
             }
@@ -226,12 +226,19 @@ val setUpWindow(const LayoutRecord& r) {
 
 }  // namespace
 
+std::string pageButtonName(std::string_view name, std::string_view caption) {
+    if (name.empty() || caption.empty()) {
+        return str(name);
+    }
+    return str(name) + ", " + str(caption);
+}
+
 void fitLabels(const Elements& elements) {
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
         const LayoutRecord& r = layout::kLayout[i];
-        if (r.kind == Kind::label && !r.caption.empty()) {
+        if (r.kind == Kind::label) {
             val element = elements[i];
-            if (r.wordWrap && designedLines(r) > 1) {
+            if (!r.caption.empty() && r.wordWrap && designedLines(r) > 1) {
                 narrowLabel(element, r);
             }
             setStyle(element, "minHeight", px(r.height));

@@ -3,6 +3,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace abitur::web {
@@ -18,6 +20,11 @@ using Elements = std::vector<emscripten::val>;
 // moves through them as on the desktop. Binds no handler.
 // Precondition: the shell's #frame is empty.
 Elements buildPage();
+
+// What a button is called on the page: its name for screen readers from the core, followed by
+// its caption, so that the words seen on the button are part of its name (speech input finds a
+// button by them). Empty when the core gives no name: the caption is the name then.
+std::string pageButtonName(std::string_view name, std::string_view caption);
 
 // Fits the labels to their texts as the desktop window does: a wrapped label whose text needs
 // more lines than it was laid out for is drawn narrower, and every label is at least as large

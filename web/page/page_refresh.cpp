@@ -28,7 +28,7 @@ void showHint(val element, const view::HintFace& hint) {
         element.call<void>("removeAttribute", std::string("aria-hidden"));
         element.call<void>("removeAttribute", std::string("tabindex"));
         element.call<void>("setAttribute", std::string("aria-label"),
-                           std::string(hint.accessibleName));
+                           pageButtonName(hint.accessibleName, hint.caption));
     }
 }
 
