@@ -1,0 +1,166 @@
+// The page's speed in headless Chromium, beside a bare page with one button and the same title,
+// both opened from disk in one browser, each load in a new tab, the two kinds alternating:
+//   - the file's size;
+//   - navigation start to the first contentful paint, and to the first frame painted of the
+//     complete window: after the load event (the WebAssembly has built the window by then),
+//     once the document's fonts are ready and the labels fitted to them (the page fits them in
+//     its own callback on document.fonts.ready, which runs before the one measuring here); the
+//     time is taken in a task posted from the next animation frame, which runs once that frame
+//     has been painted;
+//   - one click: element.click() timed with performance.now() around batches of clicks, so the
+//     handler, the evaluation and the page update (style changes only; no layout, no paint);
+//   - a click up to its next frame painted, clicked at an arbitrary moment of the frame.
+// Prints a table of the medians beside their budgets; exits 1 when a budget is not met.
+// Usage: node page_bench.mjs PAGE.html WORK_DIR [LOADS]   (LOADS of each kind, default 15)
+import { statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { fileUrl, openInChromium } from '../tests/harness/chromium.mjs';
+import { startWatchdog } from '../tests/harness/watchdog.mjs';
+
+const [pagePath, workDir, loadsArg] = process.argv.slice(2);
+const loads = Number(loadsArg ?? 15);
+const CLICK_BATCHES = 60;
+const CLICKS_PER_BATCH = 64;
+const FRAME_CLICKS = 40;
+
+// Runs in every tab before its own scripts: resolves with the time of the first painted frame of
+// the complete window, as described above.
+function measureCompleteWindow() {
+    const painted = new Promise((resolve) => {
+        addEventListener('load', () => {
+            document.fonts.ready.then(() => requestAnimationFrame(() => {
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => resolve(performance.now());
+                channel.port2.postMessage(null);
+            }));
+        });
+    });
+    const firstContentfulPaint = new Promise((resolve) => {
+        new PerformanceObserver((list) => {
+            const entry = list.getEntriesByName('first-contentful-paint')[0];
+            if (entry) resolve(entry.startTime);
+        }).observe({ type: 'paint', buffered: true });
+    });
+    // The window is not complete before its first contentful paint, which Chromium times when
+    // the frame is presented, a little after the task above may have run.
+    window.abiturwahlBench = Promise.all([painted, firstContentfulPaint]).then(([complete, contentful]) =>
+        ({ complete: Math.max(complete, contentful), firstContentfulPaint: contentful }));
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function loadOnce(context, url) {
+    const tab = await context.newPage();
+    try {
+        await tab.goto(url, { waitUntil: 'load' });
+        return await tab.evaluate(() => window.abiturwahlBench);
+    } finally {
+        await tab.close();
+    }
+}
+
+// Mean time of one click in each batch; every click changes the choice (all choice buttons and
+// the clearing button in turn), so each runs a selection command, an evaluation and an update.
+function timeClicks(tab) {
+    return tab.evaluate(([batches, perBatch]) => {
+        const buttons = [...document.querySelectorAll('#Form1 button')].filter((b) => /^B[0-5]\d$|^BLL$/.test(b.id));
+        const means = [];
+        let next = 0;
+        for (let batch = 0; batch < batches; ++batch) {
+            const start = performance.now();
+            for (let i = 0; i < perBatch; ++i) buttons[next++ % buttons.length].click();
+            means.push((performance.now() - start) / perBatch);
+        }
+        return means;
+    }, [CLICK_BATCHES, CLICKS_PER_BATCH]);
+}
+
+// From a click, made after a random wait within a frame's time, to a task posted from the next
+// animation frame, which runs once that frame has been painted.
+function timeClickToFrame(tab) {
+    return tab.evaluate(async (count) => {
+        const buttons = [...document.querySelectorAll('#Form1 button')].filter((b) => /^B[0-5]\d$/.test(b.id));
+        const times = [];
+        for (let i = 0; i < count; ++i) {
+            await new Promise((resolve) => setTimeout(resolve, Math.random() * 16));
+            const start = performance.now();
+            buttons[i % buttons.length].click();
+            times.push(await new Promise((resolve) => requestAnimationFrame(() => {
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => resolve(performance.now() - start);
+                channel.port2.postMessage(null);
+            })));
+        }
+        return times;
+    }, FRAME_CLICKS);
+}
+
+let session;
+const stopWatchdog = startWatchdog(600000, () => session?.close());
+const pageUrl = fileUrl(pagePath);
+session = await openInChromium(pageUrl, { viewport: { width: 1000, height: 589 } });
+let failed = false;
+try {
+    const title = await session.page.title();
+    const barePath = join(workDir, 'bare.html');
+    const escaped = title.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    writeFileSync(barePath, `<!doctype html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n`
+        + `<title>${escaped}</title>\n</head>\n<body><button type="button">Deu</button></body>\n</html>\n`);
+    const bareUrl = fileUrl(barePath);
+    await session.context.addInitScript(measureCompleteWindow);
+
+    const results = { bare: [], page: [] };
+    await loadOnce(session.context, bareUrl); // the browser's own first-time costs, not counted
+    await loadOnce(session.context, pageUrl);
+    for (let i = 0; i < loads; ++i) {
+        results.bare.push(await loadOnce(session.context, bareUrl));
+        results.page.push(await loadOnce(session.context, pageUrl));
+    }
+    const figure = (kind, key) => median(results[kind].map((r) => r[key]));
+
+    const tab = session.page;
+    await tab.goto(pageUrl, { waitUntil: 'load' });
+    await tab.evaluate(() => window.abiturwahlBench);
+    const click = median(await timeClicks(tab));
+    const clickToFrame = median(await timeClickToFrame(tab));
+    const problems = session.problems;
+
+    const size = statSync(pagePath).size / 1000;
+    const bareComplete = figure('bare', 'complete');
+    const pageComplete = figure('page', 'complete');
+    const rows = [
+        ['page file size', size.toFixed(1), 'kB', '<= 300 kB', size <= 300],
+        ['navigation start to first contentful paint, bare', figure('bare', 'firstContentfulPaint').toFixed(1), 'ms'],
+        ['navigation start to first contentful paint, page', figure('page', 'firstContentfulPaint').toFixed(1), 'ms'],
+        ['navigation start to complete window painted, bare', bareComplete.toFixed(1), 'ms'],
+        ['navigation start to complete window painted, page', pageComplete.toFixed(1), 'ms'],
+        ['complete window painted, page / bare', (pageComplete / bareComplete).toFixed(2), '',
+            '<= 1.5', pageComplete / bareComplete <= 1.5],
+        ['one click: handler, evaluation, page update', (click * 1000).toFixed(2), 'us', '<= 200 us', click <= 0.2],
+        ['click to its next frame painted', clickToFrame.toFixed(1), 'ms', '<= 16 ms', clickToFrame <= 16],
+    ];
+    const line = (cells) => console.log(`| ${cells[0].padEnd(52)} | ${cells[1].padStart(12)} | ${cells[2].padEnd(16)} | ${cells[3].padEnd(7)} |`);
+    console.log();
+    line(['Browser edition, headless Chromium (median)', 'Figure', 'Budget', 'Verdict']);
+    console.log(`|${'-'.repeat(54)}|${'-'.repeat(14)}|${'-'.repeat(18)}|${'-'.repeat(9)}|`);
+    for (const [measure, value, unit, budget = '', met] of rows) {
+        line([measure, `${value} ${unit}`.trim(), budget, met === undefined ? '-' : met ? 'met' : 'NOT MET']);
+        if (met === false) failed = true;
+    }
+    console.log();
+    console.log(`Loads: ${loads} of each page, alternating, each in a new tab; one click: median of `
+        + `${CLICK_BATCHES} batches of ${CLICKS_PER_BATCH} clicks; click to frame: median of ${FRAME_CLICKS} clicks.`);
+    if (problems.length) {
+        console.log(`The page reported: ${problems.join('; ')}`);
+        failed = true;
+    }
+} finally {
+    await session.close();
+    stopWatchdog();
+}
+process.exit(failed ? 1 : 0);
