@@ -1,7 +1,8 @@
 // Prints the core's layout table as JSON on standard output, for the page's browser tests: they
 // compare the page with the same records the page was built from, not with a copy of them.
 //   { "clientWidth", "clientHeight", "records": [{ name, kind, parent, left, top, width,
-//     height, caption, fontPixels, bold, hiddenAtStart, designColour, accessibleName }, ...],
+//     height, caption, fontPixels, bold, hiddenAtStart, picture, designColour,
+//     accessibleName }, ...],
 //     "panelColours": [{ panel, rgb: [r, g, b] }, ...] }
 // fontPixels is the size the object is drawn in, its parents' when it has none of its own.
 #include <cstdio>
@@ -30,6 +31,22 @@ std::string quoted(std::string_view text) {
         }
     }
     return out + '"';
+}
+
+const char* pictureName(layout::Picture picture) {
+    switch (picture) {
+        case layout::Picture::none:
+            return "";
+        case layout::Picture::thumbsDown:
+            return "thumbsDown";
+        case layout::Picture::thumbsUp:
+            return "thumbsUp";
+        case layout::Picture::logo:
+            return "logo";
+        case layout::Picture::closing:
+            return "closing";
+    }
+    return "";
 }
 
 const char* kindName(layout::Kind kind) {
@@ -74,6 +91,7 @@ std::string record(const layout::LayoutRecord& r) {
            number("width", r.width) + number("height", r.height) +
            ",\"caption\":" + quoted(r.caption) + number("fontPixels", fontPixels(r)) +
            flag("bold", r.font.bold) + flag("hiddenAtStart", r.hiddenAtStart) +
+           ",\"picture\":" + quoted(pictureName(r.picture)) +
            ",\"designColour\":" + rgb(layout::designColour(r.colour)) +
            ",\"accessibleName\":" + quoted(accessibleName(r)) + "}";
 }

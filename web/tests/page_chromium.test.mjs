@@ -144,24 +144,24 @@ test('panels and buttons lie above labels and pictures, as on the desktop', asyn
 });
 
 test('the same texts, fonts, colours and title as the laid-out window', async () => {
-    const seenRecords = await page.evaluate((names) => names.map((name) => {
+    await fresh();
+    // Labels, buttons and the caption of a panel (only the logo's frame has one); panels are
+    // left out of the font check, since their caption lies under the logo.
+    const withText = layout.records.filter((r) => r.kind !== 'window' && r.kind !== 'picture');
+    const texts = await page.evaluate((records) => records.map(({ name, kind }) => {
         const element = document.getElementById(name);
         const style = getComputedStyle(element);
-        const caption = element.classList.contains('panel')
-            ? element.querySelector('.caption')?.textContent ?? ''
-            : element.textContent;
-        return { name, caption, fontSize: style.fontSize, bold: Number(style.fontWeight) >= 700 };
-    }), layout.records.filter((r) => r.kind !== 'window' && r.kind !== 'picture').map((r) => r.name));
-    const laidOut = layout.records.filter((r) => r.kind !== 'window' && r.kind !== 'picture').map((r) => ({
+        return {
+            name,
+            caption: kind === 'panel' ? element.querySelector('.caption')?.textContent ?? '' : element.textContent,
+            font: kind === 'panel' ? '' : `${style.fontSize} ${Number(style.fontWeight) >= 700 ? 'bold' : 'normal'}`,
+        };
+    }), withText.map(({ name, kind }) => ({ name, kind })));
+    assert.deepEqual(texts, withText.map((r) => ({
         name: r.name,
         caption: r.caption,
-        fontSize: `${r.fontPixels}px`,
-        bold: r.bold,
-    }));
-    // Panels draw their caption in their own font; only the frame of the logo has one.
-    const withoutPanelFonts = (list) => list.map((r) => (layout.record(r.name).kind === 'panel'
-        ? { name: r.name, caption: r.caption } : r));
-    assert.deepEqual(withoutPanelFonts(seenRecords), withoutPanelFonts(laidOut));
+        font: r.kind === 'panel' ? '' : `${r.fontPixels}px ${r.bold ? 'bold' : 'normal'}`,
+    })));
 
     const shown = await page.evaluate(() => ({
         title: document.querySelector('title').textContent,
@@ -186,6 +186,22 @@ test('the same texts, fonts, colours and title as the laid-out window', async ()
     const colours = await page.evaluate((names) => Object.fromEntries(names.map((name) =>
         [name, getComputedStyle(document.getElementById(name)).backgroundColor])), Object.keys(expected));
     assert.deepEqual(colours, expected);
+});
+
+test('each picture shows, decoded, the one image of its kind', async () => {
+    const pictures = layout.records.filter((r) => r.kind === 'picture');
+    const shown = await page.evaluate((names) => names.map((name) => {
+        const img = document.getElementById(name);
+        return { src: img.src, decoded: img.complete && img.naturalWidth > 0 };
+    }), pictures.map((r) => r.name));
+    const sourceOf = new Map();
+    pictures.forEach((r, i) => {
+        assert.ok(shown[i].decoded, r.name);
+        assert.equal(shown[i].src, sourceOf.get(r.picture) ?? shown[i].src, r.name);
+        sourceOf.set(r.picture, shown[i].src);
+    });
+    assert.equal(new Set(sourceOf.values()).size, sourceOf.size, 'one image for each kind');
+    assert.deepEqual([...sourceOf.keys()].sort(), ['closing', 'logo', 'thumbsDown', 'thumbsUp']);
 });
 
 test('the start state: every rule unmet, nothing chosen, no hint, B00 focused', async () => {
