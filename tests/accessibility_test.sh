@@ -25,7 +25,10 @@ if [[ ${2:-} == --in-session ]]; then
     echo "accessibility_test: the registry lists: $seen"
     click_closing_picture "$window"
     wait_for_end "$app" || { echo "accessibility_test: the program did not end" >&2; exit 1; }
+    status=0
+    wait "$app" || status=$?
     app=""
+    [[ $status == 0 ]] || { echo "accessibility_test: the program ended with status $status" >&2; exit 1; }
     [[ $seen == "frame|$title" ]] || {
         echo "accessibility_test: expected \"frame|$title\"" >&2
         exit 1
@@ -46,9 +49,10 @@ chmod 700 "$work/runtime"
 
 # The bus and the services it starts see only the empty folders.
 status=0
+mapfile -t sanitizers < <(sanitizer_environment)
 env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
     XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-    dbus-run-session -- "$0" "$program" --in-session "$work" 2> >(grep -v 'fd limit' >&2) ||
+    "${sanitizers[@]}" dbus-run-session -- "$0" "$program" --in-session "$work" 2> >(grep -v 'fd limit' >&2) ||
     status=$?
 # The accessibility bus and its registry end once the session bus has gone.
 if ! end_marked_processes "$mark" 50; then

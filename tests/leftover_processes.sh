@@ -1,6 +1,16 @@
-# Finding the processes a test started that outlive what they belong to, by a mark in their
-# environment (such as HOME=<the test's own empty home>): forked and daemonised processes keep
-# the environment, even when they leave the process group and get a new parent. Source it.
+# For tests that start the program in a cleared environment: passing the sanitizer options on,
+# and finding the processes the test started that outlive what they belong to, by a mark in
+# their environment (such as HOME=<the test's own empty home>): forked and daemonised processes
+# keep the environment, even when they leave the process group and get a new parent. Source it.
+
+# sanitizer_environment: NAME=VALUE for each sanitizer option set here, one a line, for tests that
+# start the program in a cleared environment (the sanitizer pass reads its suppressions there).
+sanitizer_environment() {
+    local name
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [[ -z ${!name:-} ]] || echo "$name=${!name}"
+    done
+}
 
 # processes_marked ENTRY: the ids of the running processes whose environment holds ENTRY
 # (NAME=VALUE), one a line; zombies and this shell do not count.

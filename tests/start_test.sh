@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual_display.sh"
+source "$(dirname "$0")/leftover_processes.sh"
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "start_test: $tool is missing" >&2; exit 1; }
 done
@@ -17,6 +18,7 @@ mkdir -p "$work"/{home,runtime,display}
 chmod 700 "$work/runtime"
 VIRTUAL_DISPLAY_PID="" app=""
 trap 'stop_process "$app"; stop_virtual_display; rm -rf "$work"' EXIT
+mapfile -t sanitizers < <(sanitizer_environment)
 failures=0
 fail() {
     echo "start_test: $*" >&2
@@ -31,7 +33,7 @@ run() {
     shift
     status=0
     env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        "${envs[@]}" timeout 30 "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+        "${sanitizers[@]}" "${envs[@]}" timeout 30 "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
 }
 
 # Status | stdout: first line | stderr: whole | environment | arguments
@@ -79,7 +81,7 @@ else
     fail "no window on the display given by -display"
 fi
 # The offscreen platform needs no display at all; -qwindowgeometry is read there.
-env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" "${sanitizers[@]}" \
     "$program" -platform offscreen -qwindowgeometry 400x300 >"$work/out" 2>"$work/err" &
 app=$!
 sleep 1
