@@ -73,6 +73,7 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    failedDisplays.waylandDisplaySet = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     previousHandler = qInstallMessageHandler(startMessageHandler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);

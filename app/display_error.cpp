@@ -23,6 +23,9 @@ std::optional<std::string> displayErrorLine(const FailedDisplays& failed) {
     if (named(failed.wayland)) {
         return prefix + "Die Wayland-Anzeige „" + *failed.wayland + "“ lässt sich nicht öffnen.";
     }
+    if (failed.x11 && !failed.wayland && failed.waylandDisplaySet) {
+        return prefix + "Kein Bildschirm für X11: DISPLAY ist nicht gesetzt.";
+    }
     if (failed.x11 || failed.wayland) {
         return prefix + "Kein Bildschirm gefunden: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.";
     }

@@ -12,6 +12,7 @@ namespace abitur {
 struct FailedDisplays {
     std::optional<std::string> x11;
     std::optional<std::string> wayland;
+    bool waylandDisplaySet = false;  // WAYLAND_DISPLAY is set, whether it was tried or not
 };
 
 // "abiturwahl: ..." without a line end, or nothing when no display was tried: then the failure

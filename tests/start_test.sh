@@ -47,6 +47,7 @@ cases=(
     "1||$no_display||"
     "1||$no_display|QT_QPA_PLATFORM=xcb|"
     "1||$no_display|DISPLAY=|"
+    "1||abiturwahl: Kein Bildschirm für X11: DISPLAY ist nicht gesetzt.|WAYLAND_DISPLAY=wayland-9 QT_QPA_PLATFORM=xcb|"
     "1||abiturwahl: Der Bildschirm „:4093“ lässt sich nicht öffnen.|DISPLAY=:4093|"
     "1||abiturwahl: Der Bildschirm „:4094“ lässt sich nicht öffnen.||-display :4094"
     "1||abiturwahl: Der Bildschirm „:4095“ lässt sich nicht öffnen.|DISPLAY=:1|-display :4095 -style fusion"

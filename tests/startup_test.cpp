@@ -152,6 +152,7 @@ TEST(DisplayError, NamesWhatIsMissingOrCouldNotBeOpened) {
         {{"", std::nullopt},
          "Kein Bildschirm gefunden: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."},
         {{"", ""}, "Kein Bildschirm gefunden: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."},
+        {{"", std::nullopt, true}, "Kein Bildschirm für X11: DISPLAY ist nicht gesetzt."},
         {{":7", std::nullopt}, "Der Bildschirm „:7“ lässt sich nicht öffnen."},
         {{":7", ""}, "Der Bildschirm „:7“ lässt sich nicht öffnen."},
         {{std::nullopt, "wayland-1"}, "Die Wayland-Anzeige „wayland-1“ lässt sich nicht öffnen."},
