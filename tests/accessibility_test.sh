@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Screen readers reach the window wherever a session bus exists: in a session bus of its own
-# (dbus-run-session) and a virtual X display, with the accessibility bridge switched on, the
-# program must appear in the accessibility registry (AT-SPI) with its window as a "frame" named
-# by the window's title. Then it is closed by its closing picture, and nothing of the session
-# (bus, accessibility bus, registry) may outlive the test.
-#   accessibility_test.sh PROGRAM
+# Screen readers reach the window wherever a session bus exists: in a session bus of its own and
+# a virtual X display, with the accessibility bridge switched on, the program must appear in the
+# accessibility registry (AT-SPI) with its window as a "frame" named by the window's title. Then
+# it is closed by its closing picture, and nothing of the session (bus, accessibility bus,
+# registry) may outlive the test. The bus is found either by its address in the environment
+# (dbus-run-session) or, with no address set, as the user bus socket $XDG_RUNTIME_DIR/bus.
+#   accessibility_test.sh PROGRAM (address|user-bus)
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,7 @@ source "$here/leftover_processes.sh"
 title="Überprüfung der Wahl der Prüfungsfächer    (OstVO LSA, letzte Änderung 11.11.2016)"
 
 # Inside the session: the window, its entry in the registry, the close.
-if [[ ${2:-} == --in-session ]]; then
+if [[ $2 == --in-session ]]; then
     work=$3
     VIRTUAL_DISPLAY_PID="" app=""
     trap 'stop_process "$app"; stop_virtual_display' EXIT
@@ -50,10 +51,21 @@ chmod 700 "$work/runtime"
 # The bus and the services it starts see only the empty folders.
 status=0
 mapfile -t sanitizers < <(sanitizer_environment)
-env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-    XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
-    "${sanitizers[@]}" dbus-run-session -- "$0" "$program" --in-session "$work" 2> >(grep -v 'fd limit' >&2) ||
-    status=$?
+session=(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+    XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+    "${sanitizers[@]}")
+inside=("$0" "$program" --in-session "$work")
+case $2 in
+    address) "${session[@]}" dbus-run-session -- "${inside[@]}" || status=$? ;;
+    user-bus)
+        "${session[@]}" dbus-daemon --session --nofork --address="unix:path=$work/runtime/bus" &
+        bus=$!
+        for _ in $(seq 100); do [[ -S $work/runtime/bus ]] && break; sleep 0.1; done
+        "${session[@]}" "${inside[@]}" || status=$?
+        stop_process "$bus"
+        ;;
+    *) echo "accessibility_test: unknown way $2" >&2; exit 2 ;;
+esac
 # The accessibility bus and its registry end once the session bus has gone.
 if ! end_marked_processes "$mark" 50; then
     echo "accessibility_test: processes of the session outlived it (listed above)" >&2
