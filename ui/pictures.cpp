@@ -76,11 +76,18 @@ const EmbeddedPictures& embeddedPictures() {
 
 QIcon applicationIcon() {
     registerPictureResources();
-    // The format is named, not guessed: guessing it would load every image format plugin of Qt
-    // (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
-    QImageReader reader(QStringLiteral(":/pictures/abiturwahl.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    static constexpr const char* sizes[] = {"abiturwahl.png", "icons/abiturwahl_48.png",
+                                            "icons/abiturwahl_64.png", "icons/abiturwahl_128.png",
+                                            "icons/abiturwahl_256.png"};
+    QIcon icon;
+    for (const char* name : sizes) {
+        // The format is named, not guessed: guessing it would load every image format plugin of
+        // Qt (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
+        QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 }  // namespace abitur
