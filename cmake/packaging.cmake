@@ -66,6 +66,15 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${abiturw
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME abiturwahl)
 
+# packaging/check-package on a package made from this build: lintian, the desktop entry, the
+# AppStream metadata and the licence of every source file. A build with the sanitizers is no
+# package anyone would ship, so it is not checked.
+if(ABITURWAHL_TESTS AND NOT ABITURWAHL_SANITIZE)
+    add_test(NAME package_checks
+        COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${PROJECT_BINARY_DIR})
+    set_tests_properties(package_checks PROPERTIES TIMEOUT 300)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME abiturwahl)
 set(CPACK_PACKAGE_VENDOR "Abiturwahl")

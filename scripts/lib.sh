@@ -7,10 +7,13 @@ ABITURWAHL_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libjpeg-dev fonts-liberation2
 )
-# Packages the tests and benchmarks need besides those.
+# Packages the tests and benchmarks need besides those; the second line is for the checks of
+# the Debian package (packaging/check-package: cpack's dpkg-shlibdeps, lintian, the desktop
+# entry, the AppStream metadata and the licences).
 ABITURWAHL_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev xvfb xdotool x11-utils strace
+    dpkg-dev lintian desktop-file-utils appstream reuse
 )
 # What ensure_packages installs: everything, unless a script narrows the list first.
 ABITURWAHL_PACKAGES=("${ABITURWAHL_BUILD_PACKAGES[@]}" "${ABITURWAHL_TEST_PACKAGES[@]}")
