@@ -93,7 +93,7 @@ TEST(EmbeddedPictures, ClosingPictureShowsAYellowDuckAndRedLettersOnWhite) {
 TEST(ApplicationIcon, Is32By32InAtMost16ColoursAndHasTheLargerSizes) {
     const QIcon icon = applicationIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> sizes{{32, 32}, {48, 48}, {64, 64}, {128, 128}};
     EXPECT_EQ(icon.availableSizes(), sizes);
     for (const QSize& size : sizes) {
         EXPECT_EQ(icon.pixmap(size).toImage().size(), size);

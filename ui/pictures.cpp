@@ -76,9 +76,11 @@ const EmbeddedPictures& embeddedPictures() {
 
 QIcon applicationIcon() {
     registerPictureResources();
+    // Up to 128 pixels: enough for title and task bars at twice or three times the scale. On X11
+    // every size travels to the display server as ARGB when the window opens (over ssh, too):
+    // 93 KiB for these, 349 KiB with 256 x 256, which launchers take from the icon theme.
     static constexpr const char* sizes[] = {"abiturwahl.png", "icons/abiturwahl_48.png",
-                                            "icons/abiturwahl_64.png", "icons/abiturwahl_128.png",
-                                            "icons/abiturwahl_256.png"};
+                                            "icons/abiturwahl_64.png", "icons/abiturwahl_128.png"};
     QIcon icon;
     for (const char* name : sizes) {
         // The format is named, not guessed: guessing it would load every image format plugin of

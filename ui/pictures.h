@@ -24,7 +24,7 @@ struct EmbeddedPictures {
 const EmbeddedPictures& embeddedPictures();
 
 // The application icon for the window's title bar and the task bar: its designed size of 32 x 32
-// pixels in 16 colours and the sizes 48, 64, 128 and 256 for scaled screens. Like every QIcon it
+// pixels in 16 colours and the sizes 48, 64 and 128 for scaled screens. Like every QIcon it
 // can only be drawn once a QGuiApplication exists.
 QIcon applicationIcon();
 
