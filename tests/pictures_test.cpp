@@ -90,11 +90,14 @@ TEST(EmbeddedPictures, ClosingPictureShowsAYellowDuckAndRedLettersOnWhite) {
     EXPECT_GT(share(closing, white), 0.3);
 }
 
-TEST(ApplicationIcon, Is32By32InAtMost16Colours) {
+TEST(ApplicationIcon, Is32By32InAtMost16ColoursAndHasTheLargerSizes) {
     const QIcon icon = applicationIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    EXPECT_EQ(icon.pixmap(32).toImage().size(), QSize(32, 32));
+    const QList<QSize> sizes{{32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    for (const QSize& size : sizes) {
+        EXPECT_EQ(icon.pixmap(size).toImage().size(), size);
+    }
     const QImage stored(QStringLiteral(":/pictures/abiturwahl.png"));
     EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
     EXPECT_LE(stored.colorCount(), 16);

@@ -289,6 +289,24 @@ TEST_F(WindowTest, ScreenReadersHearWhatEachControlMeans) {
     }
 }
 
+TEST_F(WindowTest, ScreenReadersHearAWindowNamedByItsTitle) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), form_->windowTitle());
+    EXPECT_EQ(window->parent(), QAccessible::queryAccessibleInterface(qApp));
+    // Every control still lies inside the window, and the window lists the way down to it.
+    for (const char* name : {"B00", "Image2", "IMG14"}) {
+        QWidget* control = widget(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        while (face && face->parent() != window) {
+            face = face->parent();
+        }
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_GE(window->indexOfChild(face), 0) << name;
+    }
+}
+
 TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
     click("B00 B11 B23 B34 B46 B55");
     const std::pair<const char*, const char*> states[] = {

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QStyle>
 
@@ -101,9 +102,18 @@ void bindHandlers(TForm1& form, const Controls& controls) {
     }
 }
 
+// The window presents itself to screen readers as a window (AT-SPI "frame") named by its title,
+// not as the bare scroll area it is built on; they announce a window by that role and name.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    auto* form = dynamic_cast<TForm1*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
+    Q_UNUSED(factoryInstalled);
     Form1 = this;
     controls_ = buildForm(*this);
     ClientArea = controls_[0];

@@ -76,11 +76,20 @@ const EmbeddedPictures& embeddedPictures() {
 
 QIcon applicationIcon() {
     registerPictureResources();
-    // The format is named, not guessed: guessing it would load every image format plugin of Qt
-    // (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
-    QImageReader reader(QStringLiteral(":/pictures/abiturwahl.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // Up to 128 pixels: enough for title and task bars at twice or three times the scale. On X11
+    // every size travels to the display server as ARGB when the window opens (over ssh, too):
+    // 93 KiB for these, 349 KiB with 256 x 256, which launchers take from the icon theme.
+    static constexpr const char* sizes[] = {"abiturwahl.png", "icons/abiturwahl_48.png",
+                                            "icons/abiturwahl_64.png", "icons/abiturwahl_128.png"};
+    QIcon icon;
+    for (const char* name : sizes) {
+        // The format is named, not guessed: guessing it would load every image format plugin of
+        // Qt (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
+        QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 }  // namespace abitur

@@ -23,8 +23,9 @@ struct EmbeddedPictures {
 // QGuiApplication; call it from one thread at a time until the first call has returned.
 const EmbeddedPictures& embeddedPictures();
 
-// The application icon, 32 x 32 pixels in 16 colours, for the window's title bar. Like every
-// QIcon it can only be drawn once a QGuiApplication exists.
+// The application icon for the window's title bar and the task bar: its designed size of 32 x 32
+// pixels in 16 colours and the sizes 48, 64 and 128 for scaled screens. Like every QIcon it
+// can only be drawn once a QGuiApplication exists.
 QIcon applicationIcon();
 
 // Decodes the JPEG picture in `bytes` to a Format_RGB32 image. When that fails, writes

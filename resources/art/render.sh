@@ -23,6 +23,13 @@ jpeg thumbs_up 160 160
 jpeg logo 181 179
 jpeg ende 323 269
 
-# The application icon: 32 x 32 pixels, a palette of at most 16 colours, transparent corners.
+# The application icon. The designed size is 32 x 32 pixels in a palette of at most 16 colours
+# with transparent corners; every other size of the icon theme is 8-bit RGBA. The scalable icon
+# is abiturwahl_icon.svg itself.
 rsvg-convert --width 32 --height 32 abiturwahl_icon.svg --output "$tmp/icon.png"
 convert "$tmp/icon.png" +dither -colors 16 -strip PNG8:"$out/abiturwahl.png"
+mkdir -p "$out/icons"
+for size in 16 22 24 48 64 128 256; do
+    rsvg-convert --width $size --height $size abiturwahl_icon.svg --output "$tmp/icon_$size.png"
+    convert "$tmp/icon_$size.png" -strip PNG32:"$out/icons/abiturwahl_$size.png"
+done

@@ -86,6 +86,7 @@ void narrowLabel(val& element, const LayoutRecord& r) {
     for (int stretch = 95; stretch >= 80 && element["offsetHeight"].as<double>() > allowed;
          stretch -= 5) {
         setStyle(element, "width", std::to_string(r.width * 100.0 / stretch) + "px");
+        setStyle(element, "transformOrigin", "0 0");
         setStyle(element, "transform", "scaleX(" + std::to_string(stretch / 100.0) + ")");
     }
 }
