@@ -41,17 +41,6 @@ void showStartState() {
     showHints(elements(), view::blankHints());
 }
 
-// The working colours of the panels, as the desktop window sets them at creation.
-void formCreate() {
-    for (const layout::PanelColour& entry : layout::kPanelColours) {
-        const layout::Rgb c = entry.colour;
-        elements()[layout::recordIndex(entry.panel)]["style"].set(
-            "backgroundColor", "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) +
-                                   "," + std::to_string(c.blue) + ")");
-    }
-    resetChoices(choiceMatrix());
-}
-
 void dismissNotice(val) {
     val notice = byId("notice");
     if (!notice.isNull()) {
@@ -120,8 +109,9 @@ void fit(val) {
     elements()[0]["style"].set("transform", "scale(" + std::to_string(scale) + ")");
 }
 
-// Every object whose layout names a click handler answers clicks; the window's own handler
-// runs once, now.
+// Every object whose layout names a click handler answers clicks. The window's own handler
+// gives the panels their working colours, which the markup already has, and empties the
+// choice.
 void bindHandlers() {
     const val listener = val::module_property("abiturwahlClick");
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
@@ -129,7 +119,7 @@ void bindHandlers() {
             elements()[i].call<void>("addEventListener", std::string("click"), listener);
         }
     }
-    formCreate();
+    resetChoices(choiceMatrix());
 }
 
 }  // namespace
@@ -145,9 +135,8 @@ EMSCRIPTEN_BINDINGS(abiturwahl) {
 
 int main() {
     using namespace abitur::web;
-    elements() = buildPage();
+    elements() = findPage();
     bindHandlers();
-    showStartState();
     fitLabelsWhenFontsAreReady();
     fit(val::undefined());
     val::global("window").call<void>("addEventListener", std::string("resize"),

@@ -2,13 +2,25 @@
 
 #include <string>
 
+#include "page_markup.h"
+
 namespace abitur::web {
 
 namespace {
 
 using emscripten::val;
 
-void setFace(const val& element, const view::ButtonFace& face) {
+// What the page shows now, as a display state; the markup shows the empty choice.
+view::DisplayState& shown() {
+    static view::DisplayState state = [] {
+        view::DisplayState start = view::displayState(CheckResult{});
+        start.hints = view::blankHints();
+        return start;
+    }();
+    return state;
+}
+
+void setFace(val element, const view::ButtonFace& face) {
     val style = element["style"];
     style.set("fontWeight", std::string(face.bold ? "bold" : "normal"));
     if (face.pixelSize != 0) {
@@ -35,12 +47,21 @@ void showHint(val element, const view::HintFace& hint) {
 }  // namespace
 
 void showDisplayState(const Elements& elements, const view::DisplayState& state) {
-    for (const view::ButtonFace& face : state.buttons) {
-        setFace(elements[face.record], face);
+    view::DisplayState& now = shown();
+    for (std::size_t i = 0; i < state.buttons.size(); ++i) {
+        const view::ButtonFace& face = state.buttons[i];
+        if (face.bold != now.buttons[i].bold || face.pixelSize != now.buttons[i].pixelSize) {
+            setFace(elements[face.record], face);
+            now.buttons[i] = face;
+        }
     }
-    for (const view::PictureShown& picture : state.pictures) {
-        val element = elements[picture.record];
-        element.set("hidden", !picture.visible);
+    for (std::size_t i = 0; i < state.pictures.size(); ++i) {
+        const view::PictureShown& picture = state.pictures[i];
+        if (picture.visible != now.pictures[i].visible) {
+            val element = elements[picture.record];
+            element.set("hidden", !picture.visible);
+            now.pictures[i] = picture;
+        }
     }
     if (state.hintsRecomputed) {
         showHints(elements, state.hints);
@@ -49,8 +70,12 @@ void showDisplayState(const Elements& elements, const view::DisplayState& state)
 
 void showHints(const Elements& elements,
                const std::array<view::HintFace, view::kHintCount>& hints) {
-    for (const view::HintFace& hint : hints) {
-        showHint(elements[hint.record], hint);
+    view::DisplayState& now = shown();
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        if (hints[i].caption != now.hints[i].caption) {
+            showHint(elements[hints[i].record], hints[i]);
+            now.hints[i] = hints[i];
+        }
     }
 }
 

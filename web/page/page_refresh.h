@@ -9,8 +9,9 @@
 namespace abitur::web {
 
 // Sets the buttons' faces (bold, size, and aria-pressed for screen readers), shows one picture
-// of each verdict pair and, when the hints were recomputed, the hint captions.
-// Precondition: elements were built by buildPage.
+// of each verdict pair and, when the hints were recomputed, the hint captions. Only what differs
+// from what the page shows is written; the page starts in the start state of its markup.
+// Precondition: elements were found by findPage.
 void showDisplayState(const Elements& elements, const view::DisplayState& state);
 
 // Sets the hint buttons' captions and names. A blank hint button is hidden from screen readers

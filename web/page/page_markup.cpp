@@ -1,0 +1,237 @@
+#include "page_markup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "accessible_names.h"
+#include "display_state.h"
+
+namespace abitur::web {
+
+namespace {
+
+using layout::Kind;
+using layout::LayoutRecord;
+
+// The renamed subset of Liberation Sans that the shell embeds: the metrics of Arial, as the
+// window was laid out with.
+constexpr std::string_view kFontFamily = "'Abiturwahl Sans', 'Liberation Sans', Arial, sans-serif";
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string px(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text + "px";
+}
+
+std::string css(layout::Rgb c) {
+    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+           std::to_string(c.blue) + ")";
+}
+
+// The pixel size of the font the object is drawn in, following its parents.
+int fontSize(const LayoutRecord& r) {
+    for (const LayoutRecord* at = &r; at != nullptr; at = layout::findRecord(at->parent)) {
+        if (at->font.height != 0) {
+            return -at->font.height;
+        }
+    }
+    return 11;
+}
+
+// A record's font; a record without a font of its own keeps its parent's.
+std::string fontStyle(const layout::FontSpec& font) {
+    if (font.height == 0) {
+        return {};
+    }
+    std::string style =
+        "font-size:" + px(-font.height) + ";font-weight:" + (font.bold ? "bold" : "normal") + ";";
+    if (font.colour != layout::DesignColour::unset) {
+        style += "color:" + css(layout::designColour(font.colour)) + ";";
+    }
+    return style;
+}
+
+// The colour a panel is first shown in: its working colour where it has one.
+layout::Rgb panelColour(const LayoutRecord& r) {
+    for (const layout::PanelColour& entry : layout::kPanelColours) {
+        if (entry.panel == r.name) {
+            return entry.colour;
+        }
+    }
+    return layout::designColour(r.colour);
+}
+
+bool isWindowed(Kind kind) {
+    return kind == Kind::panel || kind == Kind::button;
+}
+
+// Panels and buttons lie above labels and pictures of the same parent; within each group a
+// later object lies above an earlier one.
+int stackLevel(std::size_t index) {
+    return (isWindowed(layout::kLayout[index].kind) ? 1000 : 0) + int(index);
+}
+
+std::string boxStyle(std::size_t index) {
+    const LayoutRecord& r = layout::kLayout[index];
+    std::string style = "left:" + px(r.left) + ";top:" + px(r.top) +
+                        ";z-index:" + std::to_string(stackLevel(index)) + ";";
+    if (r.kind == Kind::label) {
+        // A label laid out for one line widens to its text rather than breaking it; a wrapped
+        // label keeps its width. Blanks are kept as laid out. Its height follows its text.
+        const bool oneLine = designedLines(r) == 1;
+        style += std::string("white-space:") + (oneLine || !r.wordWrap ? "pre" : "pre-wrap") + ";" +
+                 (oneLine ? "min-width:" : "width:") + px(r.width) + ";min-height:" + px(r.height) +
+                 ";";
+    } else {
+        style += "width:" + px(r.width) + ";height:" + px(r.height) + ";";
+    }
+    if (r.kind == Kind::panel) {
+        style += "background-color:" + css(panelColour(r)) + ";";
+    }
+    if (r.kind == Kind::picture) {
+        // Stretched pictures fill their box, proportional ones keep their aspect; both start at
+        // the box's top-left corner, and where they leave it uncovered the parent shows through.
+        style += std::string("object-fit:") +
+                 (!r.stretch ? "none" : (r.proportional ? "contain" : "fill")) + ";";
+    }
+    return style + fontStyle(r.font);
+}
+
+// The attributes that the start state gives: every face button unpressed, every hint blank.
+std::vector<std::string> startAttributes() {
+    std::vector<std::string> attributes(layout::kLayout.size());
+    const view::DisplayState start = view::displayState(CheckResult{});
+    for (const view::ButtonFace& face : start.buttons) {
+        attributes[face.record] = " aria-pressed=\"false\"";
+    }
+    for (const view::HintFace& hint : view::blankHints()) {
+        attributes[hint.record] = " aria-hidden=\"true\" tabindex=\"-1\"";
+    }
+    return attributes;
+}
+
+std::string objectMarkup(std::size_t index, const std::string& extra, const std::string& inner) {
+    const LayoutRecord& r = layout::kLayout[index];
+    const std::string common = " id=\"" + escaped(r.name) + "\" style=\"" + boxStyle(index) + "\"" +
+                               (r.hiddenAtStart ? " hidden" : "") + extra;
+    const std::string name = accessibleName(r);
+    switch (r.kind) {
+        case Kind::panel: {
+            const std::string caption = r.caption.empty()
+                                            ? std::string()
+                                            : "<span class=\"caption\" aria-hidden=\"true\">" +
+                                                  escaped(r.caption) + "</span>";
+            return "<div class=\"panel\"" + common + ">" + caption + inner + "</div>";
+        }
+        case Kind::label:
+            return "<div class=\"label\"" + common + ">" + escaped(r.caption) + "</div>";
+        case Kind::button: {
+            const std::string label = pageButtonName(name, r.caption);
+            return "<button type=\"button\" class=\"button\"" + common +
+                   (label.empty() ? "" : " aria-label=\"" + escaped(label) + "\"") + ">" +
+                   escaped(r.caption) + "</button>";
+        }
+        case Kind::picture:
+            return "<img class=\"picture\" draggable=\"false\" alt=\"" + escaped(name) + "\"" +
+                   common + ">";
+        case Kind::window:
+            break;
+    }
+    return {};
+}
+
+// Within a parent: first what the focus does not visit, in layout order, then the objects of
+// the tab order by their place in it.
+std::string childrenMarkup(std::size_t parent, const std::vector<std::string>& attributes) {
+    std::vector<std::size_t> children;
+    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
+        if (layout::kLayout[i].parent == layout::kLayout[parent].name) {
+            children.push_back(i);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(), [](std::size_t a, std::size_t b) {
+        return layout::kLayout[a].tab < layout::kLayout[b].tab;
+    });
+    std::string markup;
+    for (std::size_t i : children) {
+        markup += objectMarkup(i, attributes[i], childrenMarkup(i, attributes)) + "\n";
+    }
+    return markup;
+}
+
+}  // namespace
+
+std::string windowMarkup() {
+    const LayoutRecord& r = layout::kLayout[0];
+    const std::string style =
+        "width:" + px(layout::kClientWidth) + ";height:" + px(layout::kClientHeight) +
+        ";background-color:" + css(layout::designColour(r.colour)) +
+        ";font-family:" + std::string(kFontFamily) + ";font-size:" + px(-r.font.height) +
+        ";color:" + css(layout::designColour(r.font.colour)) + ";";
+    return "<div id=\"" + escaped(r.name) + "\" style=\"" + style + "\">\n" +
+           childrenMarkup(0, startAttributes()) + "</div>\n";
+}
+
+std::string titleMarkup() {
+    return escaped(layout::kLayout[0].caption);
+}
+
+const char* pictureKey(layout::Picture picture) {
+    switch (picture) {
+        case layout::Picture::thumbsDown:
+            return "thumbsDown";
+        case layout::Picture::thumbsUp:
+            return "thumbsUp";
+        case layout::Picture::logo:
+            return "logo";
+        case layout::Picture::closing:
+            return "closing";
+        case layout::Picture::none:
+            break;
+    }
+    return "";
+}
+
+std::string pageButtonName(std::string_view name, std::string_view caption) {
+    if (name.empty() || caption.empty()) {
+        return std::string(name);
+    }
+    return std::string(name) + ", " + std::string(caption);
+}
+
+double lineSpacing(const LayoutRecord& label) {
+    return 1.149 * fontSize(label);
+}
+
+int designedLines(const LayoutRecord& label) {
+    return std::max(1, int(std::lround(label.height / lineSpacing(label))));
+}
+
+}  // namespace abitur::web

@@ -1,0 +1,37 @@
+// The window as HTML, made from the layout table when the page is built: the page shows the
+// whole window as soon as the browser has read it, before any script has run. No embind and no
+// browser: the build runs it under node and writes the markup into the page's shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "layout.h"
+
+namespace abitur::web {
+
+// The markup of the window's client area, #Form1, with every object of the layout inside: each
+// with its layout name as id, its designed box, font, colour, caption and name for screen
+// readers, in the start state (no choice, every rule's thumbs-down shown, blank hints), with the
+// panels' working colours. Panels and buttons lie above labels and pictures of the same parent;
+// within a parent the buttons follow in their designed tab order, so that Tab moves through them
+// as on the desktop. The pictures get their sources when the page starts (pictureKey).
+std::string windowMarkup();
+
+// The window's title, escaped for HTML, for the document's <title>.
+std::string titleMarkup();
+
+// The key of a picture in the shell's #pictures data ("thumbsDown", ...); empty for none.
+const char* pictureKey(layout::Picture picture);
+
+// What a button is called on the page: its name for screen readers from the core, followed by
+// its caption, so that the words seen on the button are part of its name (speech input finds a
+// button by them). Empty when the core gives no name: the caption is the name then.
+std::string pageButtonName(std::string_view name, std::string_view caption);
+
+// The number of lines a label was laid out for, and the distance between two of its lines in
+// pixels, in a face with the metrics of Arial.
+int designedLines(const layout::LayoutRecord& label);
+double lineSpacing(const layout::LayoutRecord& label);
+
+}  // namespace abitur::web
