@@ -1,5 +1,6 @@
-// The harness itself, on the one-button page: its storage reading sees what a page stores,
-// so that an empty reading of the real page means something.
+// The harness itself, on the page: its storage reading sees what a page stores, so that an
+// empty reading means something; and the page's Content-Security-Policy, which the page tests
+// find refusing nothing of the page's own, refuses a source from outside.
 // Usage: node harness_chromium.test.mjs PAGE.html
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -32,4 +33,26 @@ test('storage written by the page is seen', async () => {
     assert.deepEqual(
         [stored.localStorage, stored.sessionStorage, stored.indexedDB],
         [['local'], ['session'], ['database']]);
+});
+
+test('the page\'s policy refuses a source from outside', async () => {
+    const before = session.problems.length;
+    const outcomes = await session.page.evaluate(async () => {
+        const image = new Image();
+        const loaded = new Promise((resolve) => {
+            image.onload = () => resolve('loaded');
+            image.onerror = () => resolve('refused');
+        });
+        image.src = 'https://example.org/picture.png';
+        return {
+            fetch: await fetch('https://example.org/').then(() => 'loaded', () => 'refused'),
+            image: await loaded,
+        };
+    });
+    assert.deepEqual(outcomes, { fetch: 'refused', image: 'refused' });
+    const refused = session.problems.slice(before).filter((p) => /violates .* Content Security Policy/.test(p));
+    for (const source of ['https://example.org/', 'https://example.org/picture.png']) {
+        assert.ok(refused.some((p) => p.includes(`'${source}'`)), `no refusal of ${source}`);
+    }
+    assert.deepEqual(session.failures, [{ url: 'https://example.org/picture.png', error: 'csp' }]);
 });
