@@ -147,6 +147,31 @@ const LayoutRecord* findRecord(std::string_view name) {
     return found == kLayout.end() ? nullptr : &*found;
 }
 
+std::string_view pictureName(Picture picture) {
+    switch (picture) {
+        case thumbsDown:
+            return "thumbsDown";
+        case thumbsUp:
+            return "thumbsUp";
+        case logo:
+            return "logo";
+        case closing:
+            return "closing";
+        case none:
+            break;
+    }
+    return "";
+}
+
+int fontPixels(const LayoutRecord& record) {
+    for (const LayoutRecord* at = &record; at != nullptr; at = findRecord(at->parent)) {
+        if (at->font.height != 0) {
+            return -at->font.height;
+        }
+    }
+    return 11;
+}
+
 std::size_t recordIndex(std::string_view name) {
     const LayoutRecord* record = findRecord(name);
     assert(record != nullptr);

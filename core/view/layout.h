@@ -96,6 +96,12 @@ extern const std::array<PanelColour, 8> kPanelColours;
 // The record of the named object, or nullptr.
 const LayoutRecord* findRecord(std::string_view name);
 
+// The name of a picture ("thumbsDown", "thumbsUp", "logo", "closing"); empty for none.
+std::string_view pictureName(Picture picture);
+
+// The pixel size of the font the object is drawn in: its own, else its nearest parent's.
+int fontPixels(const LayoutRecord& record);
+
 // The place of the named object in kLayout. Precondition: the layout has an object of that name.
 std::size_t recordIndex(std::string_view name);
 

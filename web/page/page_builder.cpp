@@ -44,7 +44,7 @@ Elements findPage() {
     for (const LayoutRecord& r : layout::kLayout) {
         val element = document.call<val>("getElementById", std::string(r.name));
         if (r.kind == Kind::picture) {
-            element.set("src", pictures[pictureKey(r.picture)]);
+            element.set("src", pictures[std::string(layout::pictureName(r.picture))]);
         }
         elements.push_back(element);
     }

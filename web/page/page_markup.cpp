@@ -55,16 +55,6 @@ std::string css(layout::Rgb c) {
            std::to_string(c.blue) + ")";
 }
 
-// The pixel size of the font the object is drawn in, following its parents.
-int fontSize(const LayoutRecord& r) {
-    for (const LayoutRecord* at = &r; at != nullptr; at = layout::findRecord(at->parent)) {
-        if (at->font.height != 0) {
-            return -at->font.height;
-        }
-    }
-    return 11;
-}
-
 // A record's font; a record without a font of its own keeps its parent's.
 std::string fontStyle(const layout::FontSpec& font) {
     if (font.height == 0) {
@@ -203,22 +193,6 @@ std::string titleMarkup() {
     return escaped(layout::kLayout[0].caption);
 }
 
-const char* pictureKey(layout::Picture picture) {
-    switch (picture) {
-        case layout::Picture::thumbsDown:
-            return "thumbsDown";
-        case layout::Picture::thumbsUp:
-            return "thumbsUp";
-        case layout::Picture::logo:
-            return "logo";
-        case layout::Picture::closing:
-            return "closing";
-        case layout::Picture::none:
-            break;
-    }
-    return "";
-}
-
 std::string pageButtonName(std::string_view name, std::string_view caption) {
     if (name.empty() || caption.empty()) {
         return std::string(name);
@@ -227,7 +201,7 @@ std::string pageButtonName(std::string_view name, std::string_view caption) {
 }
 
 double lineSpacing(const LayoutRecord& label) {
-    return 1.149 * fontSize(label);
+    return 1.149 * layout::fontPixels(label);
 }
 
 int designedLines(const LayoutRecord& label) {

@@ -15,14 +15,11 @@ namespace abitur::web {
 // readers, in the start state (no choice, every rule's thumbs-down shown, blank hints), with the
 // panels' working colours. Panels and buttons lie above labels and pictures of the same parent;
 // within a parent the buttons follow in their designed tab order, so that Tab moves through them
-// as on the desktop. The pictures get their sources when the page starts (pictureKey).
+// as on the desktop. The pictures get their sources when the page starts.
 std::string windowMarkup();
 
 // The window's title, escaped for HTML, for the document's <title>.
 std::string titleMarkup();
-
-// The key of a picture in the shell's #pictures data ("thumbsDown", ...); empty for none.
-const char* pictureKey(layout::Picture picture);
 
 // What a button is called on the page: its name for screen readers from the core, followed by
 // its caption, so that the words seen on the button are part of its name (speech input finds a

@@ -33,22 +33,6 @@ std::string quoted(std::string_view text) {
     return out + '"';
 }
 
-const char* pictureName(layout::Picture picture) {
-    switch (picture) {
-        case layout::Picture::none:
-            return "";
-        case layout::Picture::thumbsDown:
-            return "thumbsDown";
-        case layout::Picture::thumbsUp:
-            return "thumbsUp";
-        case layout::Picture::logo:
-            return "logo";
-        case layout::Picture::closing:
-            return "closing";
-    }
-    return "";
-}
-
 const char* kindName(layout::Kind kind) {
     switch (kind) {
         case layout::Kind::window:
@@ -63,15 +47,6 @@ const char* kindName(layout::Kind kind) {
             return "picture";
     }
     return "";
-}
-
-int fontPixels(const layout::LayoutRecord& r) {
-    for (const layout::LayoutRecord* at = &r; at != nullptr; at = layout::findRecord(at->parent)) {
-        if (at->font.height != 0) {
-            return -at->font.height;
-        }
-    }
-    return 0;
 }
 
 std::string rgb(layout::Rgb c) {
@@ -89,9 +64,9 @@ std::string record(const layout::LayoutRecord& r) {
     return "{\"name\":" + quoted(r.name) + ",\"kind\":" + quoted(kindName(r.kind)) +
            ",\"parent\":" + quoted(r.parent) + number("left", r.left) + number("top", r.top) +
            number("width", r.width) + number("height", r.height) +
-           ",\"caption\":" + quoted(r.caption) + number("fontPixels", fontPixels(r)) +
+           ",\"caption\":" + quoted(r.caption) + number("fontPixels", layout::fontPixels(r)) +
            flag("bold", r.font.bold) + flag("hiddenAtStart", r.hiddenAtStart) +
-           ",\"picture\":" + quoted(pictureName(r.picture)) +
+           ",\"picture\":" + quoted(layout::pictureName(r.picture)) +
            ",\"designColour\":" + rgb(layout::designColour(r.colour)) +
            ",\"accessibleName\":" + quoted(accessibleName(r)) + "}";
 }
