@@ -41,6 +41,24 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+// A label's text breaks only at blanks and after hyphens, as on the desktop: a word with slashes
+// ("EvR/Psy/Rkd/Wil") is kept whole, where Firefox would otherwise break it after a slash.
+std::string labelText(std::string_view caption) {
+    std::string text;
+    while (!caption.empty()) {
+        const std::size_t end = std::min(caption.find(' '), caption.size());
+        const std::string_view word = caption.substr(0, end);
+        text += word.find('/') == std::string_view::npos
+                    ? escaped(word)
+                    : "<span class=\"word\">" + escaped(word) + "</span>";
+        if (end < caption.size()) {
+            text += ' ';
+        }
+        caption.remove_prefix(std::min(end + 1, caption.size()));
+    }
+    return text;
+}
+
 std::string px(double value) {
     std::string text = std::to_string(value);
     text.erase(text.find_last_not_of('0') + 1);
@@ -141,7 +159,7 @@ std::string objectMarkup(std::size_t index, const std::string& extra, const std:
             return "<div class=\"panel\"" + common + ">" + caption + inner + "</div>";
         }
         case Kind::label:
-            return "<div class=\"label\"" + common + ">" + escaped(r.caption) + "</div>";
+            return "<div class=\"label\"" + common + ">" + labelText(r.caption) + "</div>";
         case Kind::button: {
             const std::string label = pageButtonName(name, r.caption);
             return "<button type=\"button\" class=\"button\"" + common +
