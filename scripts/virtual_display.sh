@@ -1,6 +1,15 @@
 # Running the program in a virtual X display (Xvfb) and using its window as a user does; shared
 # by the tests and scripts that need a real window on a machine without a screen. Source it.
 
+# require_tools NAME TOOL...: exits 1 with "NAME: TOOL is missing" unless every TOOL is there.
+require_tools() {
+    local name=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$name: $tool is missing" >&2; exit 1; }
+    done
+}
+
 # start_virtual_display DIR: starts Xvfb on a display number it picks itself (so that runs side
 # by side do not collide), sets VIRTUAL_DISPLAY_PID and exports DISPLAY and QT_QPA_PLATFORM=xcb.
 # DIR is a private folder of the caller's; the caller stops Xvfb with stop_virtual_display.

@@ -37,9 +37,7 @@ if [[ $2 == --in-session ]]; then
     exit 0
 fi
 
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "accessibility_test: $tool is missing" >&2; exit 1; }
-done
+require_tools accessibility_test Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' || { echo "accessibility_test: pyatspi is missing" >&2; exit 1; }
 
 work=$(mktemp -d)

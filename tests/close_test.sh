@@ -6,9 +6,7 @@
 set -euo pipefail
 program=$1 send_close=$2 how=$3
 source "$(dirname "$0")/../scripts/virtual_display.sh"
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "close_test: $tool is missing" >&2; exit 1; }
-done
+require_tools close_test Xvfb xdotool
 
 rundir=$(mktemp -d)
 chmod 700 "$rundir"

@@ -10,9 +10,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual_display.sh"
 source "$(dirname "$0")/leftover_processes.sh"
-for tool in Xvfb xdotool strace; do
-    command -v "$tool" >/dev/null || { echo "no_writes_test: $tool is missing" >&2; exit 1; }
-done
+require_tools no_writes_test Xvfb xdotool strace
 
 work=$(mktemp -d)
 VIRTUAL_DISPLAY_PID="" traced=""

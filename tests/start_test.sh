@@ -8,9 +8,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../scripts/virtual_display.sh"
 source "$(dirname "$0")/leftover_processes.sh"
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "start_test: $tool is missing" >&2; exit 1; }
-done
+require_tools start_test Xvfb xdotool
 
 work=$(mktemp -d)
 chmod 700 "$work"

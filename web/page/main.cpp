@@ -1,6 +1,6 @@
-// The browser edition: builds the window in the page and answers each click with the same
-// selection command, evaluation and display state as the desktop window. Nothing is stored:
-// the choice lives in this page's memory and is gone with the tab.
+// The browser edition: finds the window that the page's markup shows and answers each click with
+// the same selection command, evaluation and display state as the desktop window. Nothing is
+// stored: the choice lives in this page's memory and is gone with the tab.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -35,12 +35,6 @@ val byId(const char* id) {
     return val::global("document").call<val>("getElementById", std::string(id));
 }
 
-// What the window shows before any click: the display state of the empty choice's fields.
-void showStartState() {
-    showDisplayState(elements(), view::displayState(CheckResult{}));
-    showHints(elements(), view::blankHints());
-}
-
 void dismissNotice(val) {
     val notice = byId("notice");
     if (!notice.isNull()) {
@@ -52,7 +46,7 @@ void dismissNotice(val) {
 // says that the choice is forgotten and the tab may be closed. A click on it removes it.
 void closeWindow() {
     resetChoices(choiceMatrix());
-    showStartState();
+    showStartState(elements());
     val::global("window").call<void>("close");
     dismissNotice(val::undefined());
     val notice = val::global("document").call<val>("createElement", std::string("div"));

@@ -10,13 +10,16 @@ namespace {
 
 using emscripten::val;
 
-// What the page shows now, as a display state; the markup shows the empty choice.
+// The start state: the empty choice's display state, with every hint blank.
+view::DisplayState startState() {
+    view::DisplayState start = view::displayState(CheckResult{});
+    start.hints = view::blankHints();
+    return start;
+}
+
+// What the page shows now, as a display state; the markup shows the start state.
 view::DisplayState& shown() {
-    static view::DisplayState state = [] {
-        view::DisplayState start = view::displayState(CheckResult{});
-        start.hints = view::blankHints();
-        return start;
-    }();
+    static view::DisplayState state = startState();
     return state;
 }
 
@@ -66,6 +69,12 @@ void showDisplayState(const Elements& elements, const view::DisplayState& state)
     if (state.hintsRecomputed) {
         showHints(elements, state.hints);
     }
+}
+
+void showStartState(const Elements& elements) {
+    const view::DisplayState start = startState();
+    showDisplayState(elements, start);
+    showHints(elements, start.hints);
 }
 
 void showHints(const Elements& elements,

@@ -14,6 +14,10 @@ namespace abitur::web {
 // Precondition: elements were found by findPage.
 void showDisplayState(const Elements& elements, const view::DisplayState& state);
 
+// Shows the start state, which the page's markup shows before any click: the display state of
+// the empty choice, with every hint blank.
+void showStartState(const Elements& elements);
+
 // Sets the hint buttons' captions and names. A blank hint button is hidden from screen readers
 // and left out of the tab order: it has nothing to say and does nothing.
 void showHints(const Elements& elements, const std::array<view::HintFace, view::kHintCount>& hints);
