@@ -10,9 +10,13 @@
 //   - one click: element.click() timed with performance.now() around batches of clicks, so the
 //     handler, the evaluation and the page update (style changes only; no layout, no paint);
 //   - a click up to its next frame painted, clicked at an arbitrary moment of the frame.
+// Beside them, as a floor for the load figures, the window's markup alone: the same file without
+// its scripts, its fonts (the text falls back to the system's Liberation Sans or Arial) and so
+// without its pictures, which the program sets (their empty boxes are left unseen, not drawn as
+// broken images), the frame sized as the window.
 // Prints a table of the medians beside their budgets; exits 1 when a budget is not met.
 // Usage: node page_bench.mjs PAGE.html WORK_DIR [LOADS]   (LOADS of each kind, default 15)
-import { statSync, writeFileSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { fileUrl, openInChromium } from '../tests/harness/chromium.mjs';
@@ -46,6 +50,17 @@ function measureCompleteWindow() {
     // the frame is presented, a little after the task above may have run.
     window.abiturwahlBench = Promise.all([painted, firstContentfulPaint]).then(([complete, contentful]) =>
         ({ complete: Math.max(complete, contentful), firstContentfulPaint: contentful }));
+}
+
+// The page's file reduced to the window's markup and style, as described above.
+function markupOnly(html) {
+    const [, width, height] = html.match(/id="Form1" style="width:(\d+)px;height:(\d+)px/);
+    return html
+        .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
+        .replace(/@font-face\s*\{[^}]*\}\s*/g, '')
+        .replace(/(["'])Abiturwahl Sans\1,\s*/g, '')
+        .replace('</head>', '<style>#Form1 .picture { visibility: hidden; }</style>\n</head>')
+        .replace('<div id="frame">', `<div id="frame" style="width:${width}px;height:${height}px">`);
 }
 
 const median = (values) => {
@@ -112,14 +127,19 @@ try {
     writeFileSync(barePath, `<!doctype html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n`
         + `<title>${escaped}</title>\n</head>\n<body><button type="button">Deu</button></body>\n</html>\n`);
     const bareUrl = fileUrl(barePath);
+    const markupPath = join(workDir, 'markup-only.html');
+    writeFileSync(markupPath, markupOnly(readFileSync(pagePath, 'utf8')));
+    const markupUrl = fileUrl(markupPath);
     await session.context.addInitScript(measureCompleteWindow);
 
-    const results = { bare: [], page: [] };
+    const results = { bare: [], page: [], markup: [] };
     await loadOnce(session.context, bareUrl); // the browser's own first-time costs, not counted
     await loadOnce(session.context, pageUrl);
+    await loadOnce(session.context, markupUrl);
     for (let i = 0; i < loads; ++i) {
         results.bare.push(await loadOnce(session.context, bareUrl));
         results.page.push(await loadOnce(session.context, pageUrl));
+        results.markup.push(await loadOnce(session.context, markupUrl));
     }
     const figure = (kind, key) => median(results[kind].map((r) => r[key]));
 
@@ -133,6 +153,7 @@ try {
     const size = statSync(pagePath).size / 1000;
     const bareComplete = figure('bare', 'complete');
     const pageComplete = figure('page', 'complete');
+    const markupComplete = figure('markup', 'complete');
     const rows = [
         ['page file size', size.toFixed(1), 'kB', '<= 300 kB', size <= 300],
         ['navigation start to first contentful paint, bare', figure('bare', 'firstContentfulPaint').toFixed(1), 'ms'],
@@ -141,6 +162,8 @@ try {
         ['navigation start to complete window painted, page', pageComplete.toFixed(1), 'ms'],
         ['complete window painted, page / bare', (pageComplete / bareComplete).toFixed(2), '',
             '<= 1.5', pageComplete / bareComplete <= 1.5],
+        ['complete window painted, window markup alone', markupComplete.toFixed(1), 'ms'],
+        ['complete window painted, window markup alone / bare', (markupComplete / bareComplete).toFixed(2), ''],
         ['one click: handler, evaluation, page update', (click * 1000).toFixed(2), 'us', '<= 200 us', click <= 0.2],
         ['click to its next frame painted', clickToFrame.toFixed(1), 'ms', '<= 16 ms', clickToFrame <= 16],
     ];
