@@ -54,7 +54,9 @@ function measureCompleteWindow() {
 
 // The page's file reduced to the window's markup and style, as described above.
 function markupOnly(html) {
-    const [, width, height] = html.match(/id="Form1" style="width:(\d+)px;height:(\d+)px/);
+    const size = html.match(/id="Form1" style="width:(\d+)px;height:(\d+)px/);
+    if (!size) throw new Error('the page has no window (#Form1 with its width and height) to keep');
+    const [, width, height] = size;
     return html
         .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
         .replace(/@font-face\s*\{[^}]*\}\s*/g, '')
