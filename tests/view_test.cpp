@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display_state.h"
 #include "layout.h"
 #include "model_test_support.h"
+#include "touch_layout.h"
+#include "verdict_announcement.h"
 
 using namespace abitur;
 
@@ -90,6 +93,136 @@ TEST(DisplayStateTest, FollowsTheResultFieldByField) {
     for (std::size_t i = 0; i < std::size(hints); ++i) {
         EXPECT_EQ(state.hints[i].caption, hints[i].first);
         EXPECT_EQ(state.hints[i].accessibleName, hints[i].second);
+    }
+}
+
+// The sentence a screen reader hears after a click: the verdicts that turned, then the count.
+TEST(VerdictAnnouncementTest, SaysWhatTurnedAndHowManyRulesHold) {
+    struct Case {
+        const char* before;
+        const char* click;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"", "B46",  // makes two rules
+         "Erfüllt: Mündliche Prüfung gewählt; Gesellschaftswissenschaftliches Aufgabenfeld "
+         "abgedeckt. 2 von 7 Regeln erfüllt."},
+        {"B00 B11 B23 B34 B46", "B06",  // Ges moves from P5 to P1 and breaks one rule
+         "Nicht mehr erfüllt: Mündliche Prüfung gewählt. 6 von 7 Regeln erfüllt."},
+        {"B00 B11 B23 B34", "B43",  // Mat moves from P3 to P5: makes one rule, breaks another
+         "Erfüllt: Mündliche Prüfung gewählt. Nicht mehr erfüllt: Beide schriftlichen Prüfungen "
+         "auf grundlegendem Niveau gewählt. 5 von 7 Regeln erfüllt."},
+        {"B00 B16 B23 B34", "B03",  // Mat moves to P1, Deu leaves: three rules break at once
+         "Nicht mehr erfüllt: Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt; "
+         "Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt; Mindestens zwei Prüfungen "
+         "in Deutsch, Fremdsprache oder Mathematik. 3 von 7 Regeln erfüllt."},
+        {"B00", "B01", ""},                  // Spr for Deu in P1: the literary field stays covered
+        {"B00 B11 B23 B34 B46", "B55", ""},  // the BLL changes hints, no verdict
+        {"", "BLL", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.click);
+        ChoiceMatrix matrix;
+        const CheckResult before = test::clickAll(matrix, c.before);
+        const CheckResult after = test::click(matrix, c.click);
+        EXPECT_EQ(view::verdictAnnouncement(before, after), c.sentence);
+    }
+}
+
+// The touch arrangement: a box in units, relative to the window.
+struct Box {
+    int left, top, width, height;
+    bool overlaps(const Box& o) const {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height &&
+               o.top < top + height;
+    }
+};
+
+Box touchBox(layout::touch::Variant variant, std::size_t index) {
+    const layout::touch::Place& p = layout::touch::place(variant, index);
+    Box box{p.left, p.top, p.width, p.height};
+    const std::string_view parent = record(index).parent;
+    if (parent != layout::kLayout[0].name) {
+        const Box outer = touchBox(variant, layout::recordIndex(parent));
+        box.left += outer.left;
+        box.top += outer.top;
+    }
+    return box;
+}
+
+class TouchArrangementTest : public testing::TestWithParam<layout::touch::Arrangement> {};
+
+TEST_P(TouchArrangementTest, PlacesEveryObjectInsideItsParentAndTheWindow) {
+    const layout::touch::Arrangement a = GetParam();
+    for (std::size_t i = 1; i < layout::kRecordCount; ++i) {
+        SCOPED_TRACE(name(i));
+        const layout::touch::Place& p = layout::touch::place(a.variant, i);
+        EXPECT_EQ(p.name, record(i).name);
+        const bool topLevel = record(i).parent == layout::kLayout[0].name;
+        const layout::touch::Place outer =
+            topLevel ? layout::touch::Place{"", 0, 0, a.width, a.height}
+                     : layout::touch::place(a.variant, layout::recordIndex(record(i).parent));
+        EXPECT_GE(p.left, 0);
+        EXPECT_GE(p.top, 0);
+        EXPECT_LE(p.left + p.width, outer.width);
+        EXPECT_LE(p.top + p.height, outer.height);
+    }
+}
+
+// Whatever answers a click is a finger's size; every other button is at least the smallest
+// target; no two of them overlap, so that a tap reaches the one it is aimed at.
+TEST_P(TouchArrangementTest, GivesEveryTargetAFingersSizeWithoutOverlap) {
+    const layout::touch::Arrangement a = GetParam();
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 1; i < layout::kRecordCount; ++i) {
+        const layout::touch::Place& p = layout::touch::place(a.variant, i);
+        if (!record(i).handler.empty()) {
+            EXPECT_GE(std::min(p.width, p.height), layout::touch::kTouchTarget) << name(i);
+            targets.push_back(i);
+        } else if (record(i).kind == layout::Kind::button) {
+            EXPECT_GE(std::min(p.width, p.height), layout::touch::kSmallestTarget) << name(i);
+            targets.push_back(i);
+        }
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            EXPECT_FALSE(touchBox(a.variant, targets[i]).overlaps(touchBox(a.variant, targets[j])))
+                << name(targets[i]) << " and " << name(targets[j]);
+        }
+    }
+}
+
+// The part that must be in view at once: every button of P1 to P5 and every verdict picture.
+TEST_P(TouchArrangementTest, ShowsTheSlotsAndAllVerdictsInItsFirstPart) {
+    const layout::touch::Arrangement a = GetParam();
+    for (std::size_t i = 1; i < layout::kRecordCount; ++i) {
+        const std::string n = name(i);
+        const bool slotButton = n.size() == 3 && n[0] == 'B' && n[1] >= '0' && n[1] <= '4';
+        if (slotButton || n.starts_with("IMG")) {
+            const Box box = touchBox(a.variant, i);
+            EXPECT_LE(box.top + box.height, a.inViewHeight) << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, TouchArrangementTest,
+                         testing::ValuesIn(layout::touch::kArrangements), [](const auto& info) {
+                             return info.param.variant == layout::touch::Variant::narrow ? "Narrow"
+                                                                                         : "Wide";
+                         });
+
+// Every font size of the window, and every size a refresh sets, has a touch size of at least 12.
+TEST(TouchArrangementFontTest, MapsEveryDesignedSizeToAReadableOne) {
+    std::vector<int> sizes{view::kRegularSize, view::kCoreEmphasisSize, view::kChoiceEmphasisSize};
+    for (const layout::LayoutRecord& r : layout::kLayout) {
+        sizes.push_back(layout::fontPixels(r));
+    }
+    for (const int size : sizes) {
+        const auto& map = layout::touch::kFontSizes;
+        const auto found =
+            std::find_if(map.begin(), map.end(), [&](const auto& f) { return f.designed == size; });
+        ASSERT_NE(found, map.end()) << size;
+        EXPECT_GE(found->units, 12) << size;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "verdict_announcement.h"
+
 namespace abitur {
 
 namespace {
@@ -25,17 +27,6 @@ constexpr std::array<const char*, 3> kFields{
     "literarisch-sprachlich-künstlerisches Aufgabenfeld",
     "mathematisch-naturwissenschaftliches Aufgabenfeld",
     "gesellschaftswissenschaftliches Aufgabenfeld",
-};
-
-// The seven rules, in the order of the verdict pictures IMG1/IMG2 ... IMG13/IMG14.
-constexpr std::array<const char*, 7> kRules{
-    "Beide Prüfungen auf erhöhtem Niveau gewählt",
-    "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt",
-    "Mündliche Prüfung gewählt",
-    "Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt",
-    "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt",
-    "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt",
-    "Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik",
 };
 
 bool isDigit(char c) {
@@ -72,7 +63,7 @@ std::string pictureName(std::string_view name) {
     }
     const int number = std::stoi(std::string(name.substr(3)));
     const bool met = number % 2 == 0;
-    return std::string(kRules[std::size_t(number - 1) / 2]) +
+    return std::string(view::ruleName(std::size_t(number - 1) / 2)) +
            (met ? ": erfüllt" : ": nicht erfüllt");
 }
 
