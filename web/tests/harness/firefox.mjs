@@ -10,7 +10,9 @@ import { makeTempEnv } from './temp-env.mjs';
 
 export const FIREFOX = process.env.ABITURWAHL_FIREFOX || '/usr/bin/firefox-esr';
 
-const PREFERENCES = {
+// Keep Firefox off the network on its own (updates, safe browsing, telemetry, captive portal and
+// connectivity probes, prefetching, remote settings); firefox_bidi.mjs uses them too.
+export const PREFERENCES = {
     'app.update.auto': false,
     'app.update.enabled': false,
     'browser.shell.checkDefaultBrowser': false,
