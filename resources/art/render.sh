@@ -2,7 +2,8 @@
 # Renders the pictures of the main window and the application icon from the SVG drawings in this
 # directory into resources/. Needs rsvg-convert (Debian package librsvg2-bin), ImageMagick 6
 # (imagemagick) and the fonts of fonts-liberation2 and fonts-dejavu-core. The build itself uses
-# the committed results and needs none of these tools.
+# the committed results and needs none of these tools. The browser edition shows the drawings
+# themselves instead of the JPEGs: render_page.py beside this script makes its versions.
 set -eu
 cd "$(dirname "$0")"
 out=..

@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
-# Fills the page's shell: the window's markup and title (made by the markup tool) and, as base64,
-# the icon, the two fonts and the four pictures, so that the page is one file that loads nothing
-# else.
+# Fills the page's shell: the window's markup and title (made by the markup tool), as base64 the
+# icon and the two fonts, and URL-encoded the four pictures (the page's SVG versions in
+# resources/page/), so that the page is one file that loads nothing else.
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
 set -euo pipefail
 template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6
 b64() { base64 -w0 "$1"; }
+# The body of a data:image/svg+xml URL: the SVG with % (first), #, <, >, " and line breaks
+# percent-encoded, which makes it a valid URL inside a JSON string; &, | and \ too, so that it
+# goes into a sed replacement as it is. Blanks and single quotes stay, as a URL in a src may
+# have them; that keeps the picture smaller than base64 would.
+svg_url() {
+    local s
+    s=$(<"$1")
+    s=${s//%/%25}
+    s=${s//#/%23}
+    s=${s//</%3C}
+    s=${s//>/%3E}
+    s=${s//\"/%22}
+    s=${s//&/%26}
+    s=${s//|/%7C}
+    s=${s//\\/%5C}
+    s=${s//$'\n'/%0A}
+    printf %s "$s"
+}
 # The title goes into a sed replacement: its backslashes, ampersands and bars are taken literally.
 title=$(<"$title_file")
 title=${title//\\/\\\\}
@@ -15,10 +33,10 @@ sed -e "s|@TITLE@|$title|" \
     -e "s|@ICON@|$(b64 "$resources/abiturwahl.png")|" \
     -e "s|@FONT_REGULAR@|$(b64 "$fonts/AbiturwahlSans-Regular.woff2")|" \
     -e "s|@FONT_BOLD@|$(b64 "$fonts/AbiturwahlSans-Bold.woff2")|" \
-    -e "s|@THUMBS_DOWN@|$(b64 "$resources/thumbs_down.jpg")|" \
-    -e "s|@THUMBS_UP@|$(b64 "$resources/thumbs_up.jpg")|" \
-    -e "s|@LOGO@|$(b64 "$resources/logo.jpg")|" \
-    -e "s|@CLOSING@|$(b64 "$resources/ende.jpg")|" \
+    -e "s|@THUMBS_DOWN@|$(svg_url "$resources/page/thumbs_down.svg")|" \
+    -e "s|@THUMBS_UP@|$(svg_url "$resources/page/thumbs_up.svg")|" \
+    -e "s|@LOGO@|$(svg_url "$resources/page/logo.svg")|" \
+    -e "s|@CLOSING@|$(svg_url "$resources/page/ende.svg")|" \
     -e "/^@WINDOW@\$/{r $window" -e "d}" \
     "$template" >"$output.tmp"
 mv "$output.tmp" "$output"
