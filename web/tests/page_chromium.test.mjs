@@ -11,12 +11,11 @@ import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
+import { assertSeen as checkSeen, HINTS, seen as readSeen, START } from './seen.mjs';
 
 const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
 const url = fileUrl(pagePath);
 const layout = readLayout(layoutProgram);
-const HINTS = ['B60', 'B61', 'B63', 'B64', 'B66'];
-const START = { emphasised: {}, met: [], hints: ['', '', '', '', ''] };
 const FULL_CHOICE = ['B00', 'B11', 'B23', 'B34', 'B46', 'B55'];
 
 let session;
@@ -45,45 +44,10 @@ async function click(names) {
 
 const nextFrame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 
-// What a user sees of the changing controls, as the desktop window test reads it: the bold
-// buttons with their pixel size (the hint buttons' own bold face left out), the rules whose
-// thumbs-up shows, the hint captions; and what screen readers are told of the same.
-function seen() {
-    return page.evaluate((hintNames) => {
-        const emphasised = {};
-        for (const button of document.querySelectorAll('#Form1 button')) {
-            const style = getComputedStyle(button);
-            if (Number(style.fontWeight) >= 700 && !button.id.startsWith('B6')) {
-                emphasised[button.id] = parseFloat(style.fontSize);
-            }
-        }
-        const shows = (id) => document.getElementById(id).checkVisibility();
-        const met = [];
-        const notOneOfPair = [];
-        for (let rule = 1; rule <= 7; ++rule) {
-            const down = shows(`IMG${2 * rule - 1}`);
-            const up = shows(`IMG${2 * rule}`);
-            if (down === up) notOneOfPair.push(rule);
-            if (up) met.push(rule);
-        }
-        return {
-            emphasised,
-            met,
-            hints: hintNames.map((id) => document.getElementById(id).textContent),
-            pressed: [...document.querySelectorAll('[aria-pressed="true"]')].map((e) => e.id).sort(),
-            notOneOfPair,
-        };
-    }, HINTS);
-}
-
-// Checks what is seen against { emphasised, met, hints }; the chosen buttons, and only they,
-// are pressed for screen readers, and every rule shows exactly one picture.
-async function assertSeen(expected, message) {
-    const { pressed, notOneOfPair, ...shown } = await seen();
-    assert.deepEqual(shown, expected, message);
-    assert.deepEqual(pressed, Object.keys(expected.emphasised).sort(), `${message}: aria-pressed`);
-    assert.deepEqual(notOneOfPair, [], `${message}: rules without exactly one picture`);
-}
+// What is seen of the changing controls (seen.mjs), read in this page.
+const inPage = (fn, arg) => page.evaluate(fn, arg);
+const seen = () => readSeen(inPage);
+const assertSeen = (expected, message) => checkSeen(inPage, expected, message);
 
 test('at scale 1 every object stands at its laid-out place and size', async () => {
     await fresh();

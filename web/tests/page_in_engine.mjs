@@ -1,0 +1,89 @@
+// The page's click tests for a browser engine that one of the harnesses with the small session
+// interface drives (harness/firefox_bidi.mjs, harness/webkit.mjs): at each viewport size, every
+// click scenario that the desktop window test runs too, on a fresh page each, clicked through
+// the engine's own click; and at the end, that the pages reported no problem.
+// A test script calls definePageTests with the engine's harness and its viewport sizes; its
+// command line is PAGE.html CLICK_SCENARIOS.txt SCREENSHOT_DIR.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { readClickScenarios } from './click_scenarios.mjs';
+import { fileUrl } from './harness/chromium.mjs';
+import { startWatchdog } from './harness/watchdog.mjs';
+import { assertSeen, START } from './seen.mjs';
+
+// The choice of the README's picture: every rule met, hints for Mat and Nat.
+const FULL_CHOICE = ['B00', 'B11', 'B23', 'B34', 'B46', 'B55'];
+
+// engine: the name in the tests' names and files. open(url, { viewport }): the harness's
+// opening function. viewports: [{ width, height, designedSizes }], the first one opened first;
+// designedSizes false where the page may show another arrangement than the designed window,
+// with other font sizes (see sizeOrderProblems in seen.mjs).
+// widest: how much wider than asked the engine's narrowest window may keep the page (WebKit's
+// MiniBrowser does not get narrower than its toolbar). watchdogMs: the time limit of the whole
+// script, below the ctest TIMEOUT.
+export function definePageTests({ engine, open, viewports, widest = 0, watchdogMs }) {
+    const [pagePath, scenarioPath, screenshotDir] = process.argv.slice(2);
+    const url = fileUrl(pagePath);
+    const scenarios = readClickScenarios(scenarioPath);
+    const file = engine.toLowerCase();
+
+    let session;
+    const stopWatchdog = startWatchdog(watchdogMs, () => session?.close());
+    before(async () => {
+        session = await open(url, { viewport: viewports[0] });
+    });
+    after(async () => {
+        try {
+            await session?.close();
+        } finally {
+            stopWatchdog();
+        }
+    });
+
+    const inPage = (fn, arg) => session.evaluate(fn, arg);
+
+    // Loads the page afresh, in its start state, with its fonts loaded (the page fits its
+    // labels in its own callback on document.fonts.ready, which comes before this one).
+    async function fresh() {
+        await session.open(url);
+        await session.evaluate(async () => {
+            await document.fonts.ready;
+        });
+    }
+
+    // Sets the viewport; checks that the page got the asked-for size (or, where the engine
+    // keeps its window wider, the narrowest it takes); resolves with the size it got.
+    async function useViewport({ width, height }) {
+        const got = await session.setViewport(width, height);
+        assert.equal(got.height, height, `${engine}: viewport height`);
+        assert.ok(got.width >= width && got.width <= width + widest,
+            `${engine}: viewport ${got.width} px wide, asked for ${width}`);
+        return got;
+    }
+
+    for (const asked of viewports) {
+        const size = `${asked.width}x${asked.height}`;
+
+        test(`${engine} at ${size}: every click scenario shows what the desktop window shows`, async () => {
+            const got = await useViewport(asked);
+            assert.ok(scenarios.length > 0);
+            const how = { designedSizes: asked.designedSizes };
+            for (const { clicks, ...expected } of scenarios) {
+                await fresh();
+                await assertSeen(inPage, START, `${engine} ${got.width}x${got.height}, before ${clicks.join(' ')}`, how);
+                for (const name of clicks) await session.click(name);
+                await assertSeen(inPage, expected, `${engine} ${got.width}x${got.height}: ${clicks.join(' ')}`, how);
+            }
+            // For looking at: the README's choice at this size.
+            await fresh();
+            for (const name of FULL_CHOICE) await session.click(name);
+            await session.screenshot(join(screenshotDir, `page-${file}-${got.width}x${got.height}.png`));
+        });
+    }
+
+    test(`${engine}: the pages reported no error or warning`, async () => {
+        assert.deepEqual(await session.problems(), []);
+    });
+}
