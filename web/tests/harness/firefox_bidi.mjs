@@ -6,7 +6,7 @@
 import { writeFileSync } from 'node:fs';
 
 import { FIREFOX, PREFERENCES } from './firefox.mjs';
-import { killAll, makeProcessTag } from './processes.mjs';
+import { killAll, killOnExit, makeProcessTag } from './processes.mjs';
 import { makeTempEnv } from './temp-env.mjs';
 
 async function loadPuppeteer() {
@@ -34,6 +34,7 @@ export async function openInFirefox(url, { viewport = { width: 1280, height: 800
     const temp = makeTempEnv('firefox-bidi');
     const tag = makeProcessTag();
     let browser;
+    const forget = killOnExit(tag, () => [browser?.process()?.pid], temp.remove);
     try {
         browser = await puppeteer.launch({
             browser: 'firefox',
@@ -53,10 +54,11 @@ export async function openInFirefox(url, { viewport = { width: 1280, height: 800
         });
     } catch (error) {
         await killAll(tag);
+        forget();
         temp.remove();
         throw error;
     }
-    const session = new FirefoxSession(browser, temp, tag);
+    const session = new FirefoxSession(browser, temp, tag, forget);
     try {
         session.page = (await browser.pages())[0] ?? (await browser.newPage());
         session.watch();
@@ -70,11 +72,12 @@ export async function openInFirefox(url, { viewport = { width: 1280, height: 800
 }
 
 class FirefoxSession {
-    constructor(browser, temp, tag) {
+    constructor(browser, temp, tag, forget) {
         this.engine = 'Firefox';
         this.browser = browser;
         this.temp = temp;
         this.tag = tag;
+        this.forget = forget;
         this.recorded = []; // console errors and warnings, page errors, in order
     }
 
@@ -127,6 +130,7 @@ class FirefoxSession {
             await within(15000, this.browser.close(), 'closing Firefox');
         } finally {
             const left = await killAll(this.tag, pid ? [pid] : []);
+            this.forget();
             this.temp.remove();
             if (left.length > 0) throw new Error(`Firefox processes left running: ${left.join(' ')}`);
         }

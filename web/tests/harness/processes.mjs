@@ -15,6 +15,50 @@ export function makeProcessTag() {
     return { name: TAG_NAME, value, env: (base) => ({ ...base, [TAG_NAME]: value }) };
 }
 
+// What is still running when the test process ends, whichever way: its groups and tagged
+// processes are killed and its temporary folders removed on exit, and on SIGINT, SIGTERM and
+// SIGHUP, which otherwise end node without an exit event.
+const running = new Map(); // tag value -> { tag, leaders(), cleanup() }
+
+function killRunningNow() {
+    for (const { tag, leaders, cleanup } of running.values()) {
+        for (const pid of leaders()) killGroup(pid);
+        for (const pid of taggedProcesses(tag)) {
+            try {
+                process.kill(pid, 'SIGKILL');
+            } catch {
+                // ended meanwhile
+            }
+        }
+        try {
+            cleanup();
+        } catch {
+            // a folder a killed process was still writing to: nothing more can be done now
+        }
+    }
+    running.clear();
+}
+
+let handlersInstalled = false;
+
+// Keeps the tag's processes (and the groups leaders() names) to be killed, and then cleanup()
+// to be run, if the test process ends before the harness has closed them; returns the function
+// that forgets them again.
+export function killOnExit(tag, leaders, cleanup = () => {}) {
+    if (!handlersInstalled) {
+        handlersInstalled = true;
+        process.on('exit', killRunningNow);
+        for (const [signal, number] of [['SIGINT', 2], ['SIGTERM', 15], ['SIGHUP', 1]]) {
+            process.on(signal, () => {
+                killRunningNow();
+                process.exit(128 + number);
+            });
+        }
+    }
+    running.set(tag.value, { tag, leaders, cleanup });
+    return () => running.delete(tag.value);
+}
+
 // The ids of the processes whose environment carries the tag (the caller's own excepted).
 export function taggedProcesses(tag) {
     const marker = `${tag.name}=${tag.value}`;

@@ -17,7 +17,7 @@ import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
-import { killAll, makeProcessTag } from './processes.mjs';
+import { killAll, killOnExit, makeProcessTag } from './processes.mjs';
 import { makeTempEnv } from './temp-env.mjs';
 
 export const WEBKIT_DRIVER = process.env.ABITURWAHL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
@@ -193,6 +193,7 @@ class WebKitSession {
         this.temp = temp;
         this.tag = tag;
         this.leaders = []; // the process groups started: Xvfb's, the driver's (with the browser)
+        this.forget = killOnExit(tag, () => this.leaders.filter(Boolean), temp.remove);
         this.recorded = []; // problems recorded in pages left before
     }
 
@@ -275,6 +276,7 @@ class WebKitSession {
         } finally {
             this.id = undefined;
             const left = await killAll(this.tag, this.leaders.filter(Boolean));
+            this.forget();
             this.temp.remove();
             if (left.length > 0) throw new Error(`WebKit processes left running: ${left.join(' ')}`);
         }
