@@ -3,8 +3,9 @@
 # icon and the two fonts, and URL-encoded the four pictures (the page's SVG versions in
 # resources/page/), so that the page is one file that loads nothing else.
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
+#                      ARRANGEMENTS_STYLE
 set -euo pipefail
-template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6
+template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6 arrangements=$7
 b64() { base64 -w0 "$1"; }
 # The body of a data:image/svg+xml URL: the SVG with % (first), #, <, >, " and line breaks
 # percent-encoded, which makes it a valid URL inside a JSON string; &, | and \ too, so that it
@@ -38,5 +39,6 @@ sed -e "s|@TITLE@|$title|" \
     -e "s|@LOGO@|$(svg_url "$resources/page/logo.svg")|" \
     -e "s|@CLOSING@|$(svg_url "$resources/page/ende.svg")|" \
     -e "/^@WINDOW@\$/{r $window" -e "d}" \
+    -e "/^@ARRANGEMENTS@\$/{r $arrangements" -e "d}" \
     "$template" >"$output.tmp"
 mv "$output.tmp" "$output"

@@ -9,10 +9,12 @@
 
 #include "display_state.h"
 #include "layout.h"
+#include "page_arrangements.h"
 #include "page_builder.h"
 #include "page_refresh.h"
 #include "rule_evaluation.h"
 #include "selection_commands.h"
+#include "verdict_announcement.h"
 
 namespace abitur::web {
 
@@ -31,8 +33,42 @@ ChoiceMatrix& choiceMatrix() {
     return matrix;
 }
 
+// The verdicts the page shows now: the start state's until the first click.
+CheckResult& shownResult() {
+    static CheckResult result;
+    return result;
+}
+
+// Whether the page's fonts have loaded, and whether the labels were fitted in them.
+struct LabelFitting {
+    bool fontsReady = false;
+    bool fitted = false;
+};
+LabelFitting& labelFitting() {
+    static LabelFitting state;
+    return state;
+}
+
 val byId(const char* id) {
     return val::global("document").call<val>("getElementById", std::string(id));
+}
+
+bool touchArrangementShows() {
+    return val::global("window").call<val>("matchMedia", touchQuery())["matches"].as<bool>();
+}
+
+// Screen readers hear, politely, what a click changed of the verdicts; a click that changed none
+// says nothing. The same sentence twice in a row gets a trailing no-break space, so that it is a
+// change of the live region and is heard again.
+void announce(const CheckResult& result) {
+    const std::string sentence = view::verdictAnnouncement(shownResult(), result);
+    shownResult() = result;
+    if (sentence.empty()) {
+        return;
+    }
+    val region = byId("verdicts");
+    const bool again = region["textContent"].as<std::string>() == sentence;
+    region.set("textContent", again ? sentence + "\u00A0" : sentence);
 }
 
 void dismissNotice(val) {
@@ -47,6 +83,7 @@ void dismissNotice(val) {
 void closeWindow() {
     resetChoices(choiceMatrix());
     showStartState(elements());
+    shownResult() = CheckResult{};
     val::global("window").call<void>("close");
     dismissNotice(val::undefined());
     val notice = val::global("document").call<val>("createElement", std::string("div"));
@@ -73,11 +110,24 @@ void click(val event) {
     if (command->button == "BLL") {
         showHints(elements(), view::blankHints());
     }
-    showDisplayState(elements(), view::displayState(evaluateChoices(choiceMatrix())));
+    const CheckResult result = evaluateChoices(choiceMatrix());
+    showDisplayState(elements(), view::displayState(result));
+    announce(result);
+}
+
+// Labels are fitted to the designed window once, in the page's fonts; while the touch
+// arrangement shows, that waits until the designed window shows.
+void fitLabelsOnce() {
+    LabelFitting& state = labelFitting();
+    if (state.fontsReady && !state.fitted && !touchArrangementShows()) {
+        fitLabels(elements());
+        state.fitted = true;
+    }
 }
 
 void fitLabelsNow(val) {
-    fitLabels(elements());
+    labelFitting().fontsReady = true;
+    fitLabelsOnce();
 }
 
 // The labels are measured in the page's own fonts: loading them is asked for first, so that
@@ -90,9 +140,11 @@ void fitLabelsWhenFontsAreReady() {
     fonts["ready"].call<val>("then", val::module_property("abiturwahlFitLabels"));
 }
 
-// The window keeps its proportions and fills the viewport; below half its size it stops
-// shrinking and the page scrolls.
+// The designed window keeps its proportions and fills the viewport; below half its size it stops
+// shrinking and the page scrolls. The touch arrangement sizes itself in the stylesheet, over
+// what is set here.
 void fit(val) {
+    fitLabelsOnce();
     const val window = val::global("window");
     const double scale =
         std::max(0.5, std::min(window["innerWidth"].as<double>() / layout::kClientWidth,

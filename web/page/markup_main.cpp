@@ -1,14 +1,18 @@
-// Prints the window's markup (windowMarkup), or with the argument "title" the window's title,
-// on standard output; the build writes both into the page's shell.
+// Prints the window's markup (windowMarkup), or with the argument "title" the window's title, or
+// with "style" the stylesheet of the arrangements, on standard output; the build writes them into
+// the page's shell.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "page_arrangements.h"
 #include "page_markup.h"
 
 int main(int argc, char** argv) {
-    const bool title = argc > 1 && std::strcmp(argv[1], "title") == 0;
-    const std::string text = title ? abitur::web::titleMarkup() : abitur::web::windowMarkup();
+    const char* what = argc > 1 ? argv[1] : "";
+    const std::string text = std::strcmp(what, "title") == 0   ? abitur::web::titleMarkup()
+                             : std::strcmp(what, "style") == 0 ? abitur::web::arrangementStyle()
+                                                               : abitur::web::windowMarkup();
     // The line ends the output: node writes out standard output line by line.
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

@@ -6,6 +6,8 @@
 
 #include "accessible_names.h"
 #include "display_state.h"
+#include "page_arrangements.h"
+#include "touch_layout.h"
 
 namespace abitur::web {
 
@@ -17,6 +19,9 @@ using layout::LayoutRecord;
 // The renamed subset of Liberation Sans that the shell embeds: the metrics of Arial, as the
 // window was laid out with.
 constexpr std::string_view kFontFamily = "'Abiturwahl Sans', 'Liberation Sans', Arial, sans-serif";
+
+// The label that titles the window, and so the page.
+constexpr std::string_view kHeading = "Label1";
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -41,6 +46,24 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+// The word with a soft hyphen at each syllable break the touch arrangement knows for it; the
+// designed window's style ignores them (hyphens: none), the touch arrangement breaks there.
+std::string withSyllables(std::string_view word) {
+    std::string text = escaped(word);
+    for (const layout::touch::Syllables& s : layout::touch::kSyllables) {
+        const std::size_t at = text.find(s.word);
+        if (at != std::string::npos) {
+            std::string marked(s.marked);
+            for (std::size_t bar = marked.find('|'); bar != std::string::npos;
+                 bar = marked.find('|', bar)) {
+                marked.replace(bar, 1, "\u00AD");
+            }
+            text.replace(at, s.word.size(), marked);
+        }
+    }
+    return text;
+}
+
 // A label's text breaks only at blanks and after hyphens, as on the desktop: a word with slashes
 // ("EvR/Psy/Rkd/Wil") is kept whole, where Firefox would otherwise break it after a slash.
 std::string labelText(std::string_view caption) {
@@ -49,7 +72,7 @@ std::string labelText(std::string_view caption) {
         const std::size_t end = std::min(caption.find(' '), caption.size());
         const std::string_view word = caption.substr(0, end);
         text += word.find('/') == std::string_view::npos
-                    ? escaped(word)
+                    ? withSyllables(word)
                     : "<span class=\"word\">" + escaped(word) + "</span>";
         if (end < caption.size()) {
             text += ' ';
@@ -78,8 +101,8 @@ std::string fontStyle(const layout::FontSpec& font) {
     if (font.height == 0) {
         return {};
     }
-    std::string style =
-        "font-size:" + px(-font.height) + ";font-weight:" + (font.bold ? "bold" : "normal") + ";";
+    std::string style = "font-size:" + fontSize(-font.height) +
+                        ";font-weight:" + (font.bold ? "bold" : "normal") + ";";
     if (font.colour != layout::DesignColour::unset) {
         style += "color:" + css(layout::designColour(font.colour)) + ";";
     }
@@ -158,8 +181,13 @@ std::string objectMarkup(std::size_t index, const std::string& extra, const std:
                                                   escaped(r.caption) + "</span>";
             return "<div class=\"panel\"" + common + ">" + caption + inner + "</div>";
         }
-        case Kind::label:
-            return "<div class=\"label\"" + common + ">" + labelText(r.caption) + "</div>";
+        case Kind::label: {
+            // The window's big title is the page's heading.
+            const std::string heading =
+                r.name == kHeading ? " role=\"heading\" aria-level=\"1\"" : "";
+            return "<div class=\"label\"" + common + heading + ">" + labelText(r.caption) +
+                   "</div>";
+        }
         case Kind::button: {
             const std::string label = pageButtonName(name, r.caption);
             return "<button type=\"button\" class=\"button\"" + common +
@@ -201,7 +229,7 @@ std::string windowMarkup() {
     const std::string style =
         "width:" + px(layout::kClientWidth) + ";height:" + px(layout::kClientHeight) +
         ";background-color:" + css(layout::designColour(r.colour)) +
-        ";font-family:" + std::string(kFontFamily) + ";font-size:" + px(-r.font.height) +
+        ";font-family:" + std::string(kFontFamily) + ";font-size:" + fontSize(-r.font.height) +
         ";color:" + css(layout::designColour(r.font.colour)) + ";";
     return "<div id=\"" + escaped(r.name) + "\" style=\"" + style + "\">\n" +
            childrenMarkup(0, startAttributes()) + "</div>\n";

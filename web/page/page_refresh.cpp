@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "page_arrangements.h"
 #include "page_markup.h"
 
 namespace abitur::web {
@@ -27,7 +28,7 @@ void setFace(val element, const view::ButtonFace& face) {
     val style = element["style"];
     style.set("fontWeight", std::string(face.bold ? "bold" : "normal"));
     if (face.pixelSize != 0) {
-        style.set("fontSize", std::to_string(face.pixelSize) + "px");
+        style.set("fontSize", fontSize(face.pixelSize));
     }
     element.call<void>("setAttribute", std::string("aria-pressed"),
                        std::string(face.bold ? "true" : "false"));

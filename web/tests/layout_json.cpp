@@ -2,7 +2,7 @@
 // compare the page with the same records the page was built from, not with a copy of them.
 //   { "clientWidth", "clientHeight", "records": [{ name, kind, parent, left, top, width,
 //     height, caption, fontPixels, bold, hiddenAtStart, picture, designColour,
-//     accessibleName }, ...],
+//     accessibleName, handler }, ...],
 //     "panelColours": [{ panel, rgb: [r, g, b] }, ...] }
 // fontPixels is the size the object is drawn in, its parents' when it has none of its own.
 #include <cstdio>
@@ -68,7 +68,8 @@ std::string record(const layout::LayoutRecord& r) {
            flag("bold", r.font.bold) + flag("hiddenAtStart", r.hiddenAtStart) +
            ",\"picture\":" + quoted(layout::pictureName(r.picture)) +
            ",\"designColour\":" + rgb(layout::designColour(r.colour)) +
-           ",\"accessibleName\":" + quoted(accessibleName(r)) + "}";
+           ",\"accessibleName\":" + quoted(accessibleName(r)) +
+           ",\"handler\":" + quoted(r.handler) + "}";
 }
 
 std::string panelColour(const layout::PanelColour& p) {

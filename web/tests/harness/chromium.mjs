@@ -41,7 +41,8 @@ async function loadPlaywright() {
 }
 
 // Opens url in a new headless Chromium. options: viewport ({ width, height }, default
-// 1280x800), deviceScaleFactor (default 1). The caller must await close() in every case:
+// 1280x800), deviceScaleFactor (default 1), hasTouch and isMobile (a phone's or tablet's
+// touch screen and mobile viewport; default false). The caller must await close() in every case:
 // it ends the browser and removes the temporary home and profile.
 export async function openInChromium(url, options = {}) {
     const { chromium } = await loadPlaywright();
@@ -58,6 +59,8 @@ export async function openInChromium(url, options = {}) {
             env: temp.env,
             viewport: options.viewport ?? { width: 1280, height: 800 },
             deviceScaleFactor: options.deviceScaleFactor ?? 1,
+            hasTouch: options.hasTouch ?? false,
+            isMobile: options.isMobile ?? false,
             timeout: 30000,
         });
     } catch (error) {

@@ -4,10 +4,14 @@ import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+// The system's temporary folder as this process found it: a harness may point TMPDIR into a
+// browser's own folder while that browser runs, and a second browser's folder must not nest there.
+const BASE = tmpdir();
+
 // Makes the folders; returns { root, env, dir(name), remove() }. env is the environment for the
 // browser process: the caller's own, with the folders in place of the user's.
 export function makeTempEnv(prefix) {
-    const root = mkdtempSync(join(tmpdir(), `abiturwahl-${prefix}-`));
+    const root = mkdtempSync(join(BASE, `abiturwahl-${prefix}-`));
     const dir = (name) => {
         const path = join(root, name);
         mkdirSync(path, { recursive: true, mode: 0o700 });
