@@ -117,7 +117,9 @@ test('the same texts, fonts, colours and title as the laid-out window', async ()
         const style = getComputedStyle(element);
         return {
             name,
-            caption: kind === 'panel' ? element.querySelector('.caption')?.textContent ?? '' : element.textContent,
+            // Soft hyphens mark where the touch arrangement may break long compounds.
+            caption: (kind === 'panel' ? element.querySelector('.caption')?.textContent ?? '' : element.textContent)
+                .replaceAll('\u00AD', ''),
             font: kind === 'panel' ? '' : `${style.fontSize} ${Number(style.fontWeight) >= 700 ? 'bold' : 'normal'}`,
         };
     }), withText.map(({ name, kind }) => ({ name, kind })));
@@ -347,8 +349,8 @@ test('axe-core finds no violation at the start and after a full choice', async (
     assert.deepEqual(await session.axe(), [], 'full choice');
 });
 
-// The window's scale for a viewport, as the page computes it: it fits, but not below half size.
-const scaleFor = (width, height) => Math.max(0.5, Math.min(width / layout.clientWidth, height / layout.clientHeight));
+// The designed window's scale for a viewport, as the page computes it: it fits.
+const scaleFor = (width, height) => Math.min(width / layout.clientWidth, height / layout.clientHeight);
 
 async function resizeTo(width, height) {
     await page.setViewportSize({ width, height });
@@ -356,32 +358,24 @@ async function resizeTo(width, height) {
     return page.evaluate(() => {
         const area = document.getElementById('Form1').getBoundingClientRect();
         const root = document.scrollingElement;
-        return {
-            width: area.width,
-            height: area.height,
-            scrollsX: root.scrollWidth > innerWidth,
-            scrollsY: root.scrollHeight > innerHeight,
-        };
+        return { width: area.width, height: area.height, scrollsX: root.scrollWidth > innerWidth };
     });
 }
 
-test('the window is scaled as a whole to the viewport, and scrolls below half size', async () => {
+// Smaller viewports show the touch arrangement (page_touch.test.mjs).
+test('the designed window is scaled as a whole to the viewport', async () => {
     await fresh();
-    const cases = [[1000, 589], [1920, 1080], [844, 390], [400, 300]];
+    const cases = [[1000, 589], [1920, 1080], [960, 700]];
     for (const [width, height] of cases) {
         const shown = await resizeTo(width, height);
         const scale = scaleFor(width, height);
-        const scrolls = scale * layout.clientWidth > width;
+        const round = (value) => Math.round(value * 10) / 10;
         assert.deepEqual(
-            { width: Math.round(shown.width * 10) / 10, height: Math.round(shown.height * 10) / 10, scrolls: shown.scrollsX },
-            { width: Math.round(scale * layout.clientWidth * 10) / 10, height: Math.round(scale * layout.clientHeight * 10) / 10, scrolls },
+            { width: round(shown.width), height: round(shown.height), scrolls: shown.scrollsX },
+            { width: round(scale * layout.clientWidth), height: round(scale * layout.clientHeight), scrolls: false },
             `${width}x${height}`);
-        if (width >= 844) await page.screenshot({ path: join(screenshotDir, `page-chromium-${width}x${height}.png`) });
+        await page.screenshot({ path: join(screenshotDir, `page-chromium-${width}x${height}.png`) });
     }
-    assert.equal(await page.evaluate(() => {
-        scrollTo(60, 0);
-        return scrollX;
-    }), 60);
     const viewport = await page.getAttribute('meta[name="viewport"]', 'content');
     assert.doesNotMatch(viewport, /user-scalable|maximum-scale/, 'pinch zoom stays allowed');
 });

@@ -1,0 +1,245 @@
+// The page on phones and tablets, in headless Chromium with a touch screen and a mobile
+// viewport: which arrangement shows at which size, that nothing scrolls sideways or zooms out,
+// that every target is a finger's size and a tap at its centre reaches it, that a phone held
+// upright shows P1 to P5 and all seven verdicts at once, that turning the device keeps the
+// choice, that the click scenarios work tapped, the keyboard in the touch arrangement, the
+// sentence screen readers hear, axe-core with the WCAG 2.2 AA rules in both arrangements, and
+// printing on one page.
+// Usage: node page_touch.test.mjs PAGE.html LAYOUT_JSON.js CLICK_SCENARIOS.txt SCREENSHOT_DIR
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+
+import { readClickScenarios } from './click_scenarios.mjs';
+import { fileUrl, openInChromium } from './harness/chromium.mjs';
+import { startWatchdog } from './harness/watchdog.mjs';
+import { readLayout } from './layout.mjs';
+import { assertSeen, START } from './seen.mjs';
+
+const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
+const url = fileUrl(pagePath);
+// What answers a click: a finger's target on touch screens. The other buttons (the core
+// subjects' and the hints') answer none; they get the smallest target any pointer may have.
+const ANSWERS_CLICKS = readLayout(layoutProgram).records.filter((r) => r.handler !== '').map((r) => r.name);
+
+const PHONES_AND_TABLETS = [
+    [320, 568], [360, 640], [390, 844], [412, 915], [844, 390], [768, 1024], [820, 1180], [1024, 1366],
+];
+const AXE_RULES = { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] } };
+
+const sessions = new Set();
+const stopWatchdog = startWatchdog(400000, () => Promise.all([...sessions].map((s) => s.close())));
+after(async () => {
+    await Promise.all([...sessions].map((s) => s.close()));
+    stopWatchdog();
+});
+
+// A fresh page in a new browser: touch and mobile unless told otherwise.
+async function open(width, height, touch = true) {
+    const session = await openInChromium(url, { viewport: { width, height }, hasTouch: touch, isMobile: touch });
+    sessions.add(session);
+    await session.page.evaluate(() => document.fonts.ready);
+    return session;
+}
+
+async function close(session) {
+    sessions.delete(session);
+    await session.close();
+}
+
+// The page's geometry as a user meets it: whether it scrolls sideways or was zoomed out, and
+// every target (the buttons shown and the closing picture) with its size and whether a tap at
+// its centre reaches it and nothing else.
+function readTargets(answering) {
+    const root = document.scrollingElement;
+    const targets = [...document.querySelectorAll('#Form1 button, #Image2')].filter((e) => e.checkVisibility());
+    const boxes = targets.map((element) => {
+        element.scrollIntoView({ block: 'center', inline: 'center' });
+        const box = element.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        const least = answering.includes(element.id) ? 44 : 24;
+        return { id: element.id, width: box.width, height: box.height, least, reached: hit === element };
+    });
+    scrollTo(0, 0);
+    return {
+        scrollsSideways: root.scrollWidth > innerWidth,
+        zoom: visualViewport.scale,
+        layoutWidth: innerWidth,
+        boxes,
+    };
+}
+
+test('phones and tablets: no sideways scrolling, finger-sized targets a tap reaches, axe clean', async () => {
+    for (const [width, height] of PHONES_AND_TABLETS) {
+        const session = await open(width, height);
+        try {
+            const page = session.page;
+            const shown = await page.evaluate(readTargets, ANSWERS_CLICKS);
+            const size = `${width}x${height}`;
+            assert.equal(shown.scrollsSideways, false, `${size}: scrolls sideways`);
+            assert.deepEqual([shown.zoom, shown.layoutWidth], [1, width], `${size}: zoomed out`);
+            const small = shown.boxes.filter((b) => Math.min(b.width, b.height) < b.least - 0.01);
+            assert.deepEqual(small, [], `${size}: targets too small`);
+            assert.deepEqual(shown.boxes.filter((b) => !b.reached).map((b) => b.id), [], `${size}: a tap misses`);
+            assert.deepEqual(await session.axe(AXE_RULES), [], `${size}: axe at the start`);
+            for (const name of ['B00', 'B11', 'B23', 'B34', 'B46', 'B55']) await page.tap(`#${name}`);
+            assert.deepEqual(await session.axe(AXE_RULES), [], `${size}: axe after a full choice`);
+            await page.evaluate(() => scrollTo(0, 0));
+            const name = `page-touch-${size}.png`;
+            await page.screenshot({ path: join(screenshotDir, name), fullPage: true });
+        } finally {
+            await close(session);
+        }
+    }
+});
+
+test('the designed window stays where it fits and a mouse is used, and passes axe there', async () => {
+    for (const [width, height] of [[1000, 589], [1920, 1080], [960, 566]]) {
+        const session = await open(width, height, false);
+        try {
+            const b00 = await session.page.evaluate(() => {
+                const box = document.getElementById('B00').getBoundingClientRect();
+                return [box.width, box.height].map((v) => Math.round(v * 100) / 100);
+            });
+            const scale = Math.min(width / 1000, height / 589);
+            const designed = [65 * scale, 25 * scale].map((v) => Math.round(v * 100) / 100);
+            assert.deepEqual(b00, designed, `${width}x${height}`);
+            assert.deepEqual(await session.axe(AXE_RULES), [], `${width}x${height}: axe`);
+        } finally {
+            await close(session);
+        }
+    }
+    // Too small for the designed window: the touch arrangement, with a mouse too.
+    const session = await open(900, 700, false);
+    try {
+        const shown = await session.page.evaluate(readTargets, []);
+        assert.equal(shown.scrollsSideways, false);
+        assert.deepEqual(shown.boxes.filter((b) => Math.min(b.width, b.height) < b.least), []);
+    } finally {
+        await close(session);
+    }
+});
+
+test('a phone held upright shows P1 to P5 with all their buttons and all seven verdicts at once', async () => {
+    const session = await open(390, 664);
+    try {
+        const outside = await session.page.evaluate(() => {
+            const slotButtons = [...document.querySelectorAll('#Form1 button')].filter((b) => /^B[0-4]\d$/.test(b.id));
+            const verdicts = [...document.querySelectorAll('#Form1 [id^=IMG]')].filter((e) => e.checkVisibility());
+            return [...slotButtons, ...verdicts].filter((e) => {
+                const box = e.getBoundingClientRect();
+                return box.top < 0 || box.left < 0 || box.bottom > innerHeight || box.right > innerWidth;
+            }).map((e) => e.id);
+        });
+        assert.deepEqual(outside, []);
+        await session.page.screenshot({ path: join(screenshotDir, 'page-touch-390x664.png') });
+    } finally {
+        await close(session);
+    }
+});
+
+test('every click scenario, tapped in the touch arrangement, shows what the desktop shows', async () => {
+    const session = await open(390, 844);
+    try {
+        const page = session.page;
+        const evaluate = (fn, arg) => page.evaluate(fn, arg);
+        for (const scenario of readClickScenarios(scenarioPath)) {
+            await page.goto(url, { waitUntil: 'load' });
+            for (const name of scenario.clicks) await page.tap(`#${name}`);
+            const { clicks, ...expected } = scenario;
+            await assertSeen(evaluate, expected, clicks.join(' '));
+        }
+    } finally {
+        await close(session);
+    }
+});
+
+test('turning the phone keeps the choice, the focus and the notice, and never scrolls sideways', async () => {
+    const session = await open(390, 844);
+    try {
+        const page = session.page;
+        const evaluate = (fn, arg) => page.evaluate(fn, arg);
+        for (const name of ['B00', 'B11', 'B23']) await page.tap(`#${name}`);
+        await page.focus('#B23');
+        const chosen = { ...START, emphasised: { B00: 16, B11: 16, B23: 16, B70: 13, B71: 13, B73: 13 }, met: [1, 4, 5, 7] };
+        for (const [width, height] of [[844, 390], [390, 844], [1000, 589]]) {
+            await page.setViewportSize({ width, height });
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+            await assertSeen(evaluate, chosen, `${width}x${height}`);
+            const state = await page.evaluate(() => ({
+                focus: document.activeElement.id,
+                sideways: document.scrollingElement.scrollWidth > innerWidth,
+            }));
+            assert.deepEqual(state, { focus: 'B23', sideways: false }, `${width}x${height}`);
+        }
+        await page.setViewportSize({ width: 390, height: 844 });
+        await page.tap('#Image2');
+        await page.setViewportSize({ width: 844, height: 390 });
+        const notice = await page.evaluate(() => document.getElementById('notice')?.checkVisibility());
+        assert.equal(notice, true, 'the notice stays after turning');
+    } finally {
+        await close(session);
+    }
+});
+
+test('screen readers hear each change of the verdicts, once, in the live region', async () => {
+    const session = await open(390, 844);
+    try {
+        const page = session.page;
+        const said = () => page.evaluate(() => {
+            const region = document.getElementById('verdicts');
+            return { text: region.textContent.trim(), live: region.getAttribute('aria-live'), role: region.getAttribute('role') };
+        });
+        assert.deepEqual(await said(), { text: '', live: 'polite', role: 'status' }, 'nothing at the start');
+        await page.tap('#B46');
+        assert.equal((await said()).text, 'Erfüllt: Mündliche Prüfung gewählt; '
+            + 'Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt. 2 von 7 Regeln erfüllt.');
+        await page.tap('#B55'); // the BLL changes no verdict: the region keeps its sentence
+        assert.match((await said()).text, /^Erfüllt: Mündliche Prüfung gewählt;/);
+        await page.tap('#B43'); // Ges leaves P5 for Mat: P5 stays chosen, the social field breaks
+        assert.equal((await said()).text, 'Erfüllt: Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt. '
+            + 'Nicht mehr erfüllt: Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt. 2 von 7 Regeln erfüllt.');
+    } finally {
+        await close(session);
+    }
+});
+
+test('the keyboard in the touch arrangement: Tab in the designed order, Enter and Space press', async () => {
+    const order = async (width, height) => {
+        const session = await open(width, height, false);
+        try {
+            const ids = [];
+            for (let i = 0; i < 40; ++i) {
+                await session.page.keyboard.press('Tab');
+                ids.push(await session.page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
+            }
+            return ids;
+        } finally {
+            await close(session);
+        }
+    };
+    assert.deepEqual(await order(390, 844), await order(1000, 589));
+    const session = await open(390, 844, false);
+    try {
+        const page = session.page;
+        const evaluate = (fn, arg) => page.evaluate(fn, arg);
+        await page.keyboard.press('Enter');
+        await assertSeen(evaluate, { ...START, emphasised: { B00: 16, B70: 13 }, met: [4] }, 'Enter on B00');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Space');
+        await assertSeen(evaluate, { ...START, emphasised: { B10: 16, B70: 13 }, met: [4] }, 'Space on B10');
+    } finally {
+        await close(session);
+    }
+});
+
+test('printing from a phone gives the designed window on one page', async () => {
+    const session = await open(390, 844);
+    try {
+        await session.page.tap('#B00');
+        const pdf = (await session.page.pdf({ printBackground: true })).toString('latin1');
+        assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1);
+    } finally {
+        await close(session);
+    }
+});
