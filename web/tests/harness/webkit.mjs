@@ -14,16 +14,32 @@
 //   the toolbar takes part of its height: setViewport sizes the window so that the page gets
 //   the asked-for size where it can, and resolves with the size the page really has.
 import { spawn } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { join } from 'node:path';
 
 import { killAll, killOnExit, makeProcessTag } from './processes.mjs';
 import { makeTempEnv } from './temp-env.mjs';
 
 export const WEBKIT_DRIVER = process.env.ABITURWAHL_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
-export const MINIBROWSER = process.env.ABITURWAHL_MINIBROWSER
-    || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const XVFB = process.env.ABITURWAHL_XVFB || '/usr/bin/Xvfb';
+
+// MiniBrowser lies in the library folder of the machine's architecture
+// (/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser on amd64).
+function findMiniBrowser() {
+    const inLib = (folder) => join('/usr/lib', folder, 'webkit2gtk-4.1', 'MiniBrowser');
+    const found = readdirSync('/usr/lib').map(inLib).find((path) => existsSync(path));
+    return found ?? inLib('x86_64-linux-gnu');
+}
+export const MINIBROWSER = process.env.ABITURWAHL_MINIBROWSER || findMiniBrowser();
+
+// Fails with the package to install when a program is missing.
+function requirePrograms() {
+    const programs = [[XVFB, 'xvfb'], [WEBKIT_DRIVER, 'webkit2gtk-driver'], [MINIBROWSER, 'webkit2gtk-driver']];
+    for (const [path, debianPackage] of programs) {
+        if (!existsSync(path)) throw new Error(`${path} is missing: install the Debian package ${debianPackage}`);
+    }
+}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -147,6 +163,7 @@ function recordProblems() {
 // it ends the session, the driver, the browser and Xvfb with all their processes and removes
 // the temporary home.
 export async function openInWebKit(url, { viewport = { width: 1280, height: 800 } } = {}) {
+    requirePrograms();
     const temp = makeTempEnv('webkit');
     const tag = makeProcessTag();
     // No accessibility bridge and no session bus: a bus address that leads nowhere keeps GLib
