@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_names.h"
 #include "display_state.h"
 #include "layout.h"
 #include "model_test_support.h"
@@ -36,10 +37,19 @@ TEST(DisplayStateTest, TheEmptyChoiceShowsTheLaidOutStartState) {
     for (const view::PictureShown& picture : state.pictures) {
         EXPECT_EQ(picture.visible, !record(picture.record).hiddenAtStart) << name(picture.record);
     }
+    std::vector<std::string_view> blankNames;
     for (const view::HintFace& hint : view::blankHints()) {
         EXPECT_EQ(hint.caption, record(hint.record).caption);
-        EXPECT_EQ(hint.accessibleName, "");
+        blankNames.push_back(hint.accessibleName);
     }
+    // A blank hint button still has a name: the focus visits it.
+    EXPECT_EQ(blankNames, (std::vector<std::string_view>{
+                              "BLL kann Deutsch nicht ersetzen",
+                              "BLL kann Fremdsprache nicht ersetzen",
+                              "BLL kann Mathematik nicht ersetzen",
+                              "BLL kann Naturwissenschaft nicht ersetzen",
+                              "BLL kann Geschichte nicht ersetzen",
+                          }));
     EXPECT_FALSE(state.hintsRecomputed);
 }
 
@@ -84,15 +94,33 @@ TEST(DisplayStateTest, FollowsTheResultFieldByField) {
     }
     ASSERT_TRUE(state.hintsRecomputed);
     const std::pair<std::string_view, std::string_view> hints[] = {
-        {"", ""},
-        {"", ""},
-        {"Mat", "BLL kann Mathematik ersetzen"},
-        {"Nat", "BLL kann Naturwissenschaft ersetzen"},
-        {"", ""},
+        {"", "BLL kann Deutsch nicht ersetzen"},    {"", "BLL kann Fremdsprache nicht ersetzen"},
+        {"Mat", "BLL kann Mathematik ersetzen"},    {"Nat", "BLL kann Naturwissenschaft ersetzen"},
+        {"", "BLL kann Geschichte nicht ersetzen"},
     };
     for (std::size_t i = 0; i < std::size(hints); ++i) {
         EXPECT_EQ(state.hints[i].caption, hints[i].first);
         EXPECT_EQ(state.hints[i].accessibleName, hints[i].second);
+    }
+}
+
+// Screen readers hear each panel as a grouping named by what it holds; the logo's frame holds
+// nothing to name.
+TEST(AccessibleNamesTest, PanelsAreNamedByWhatTheyHold) {
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"Panel1", ""},
+        {"Panel2", "P1 und P2: schriftliche Prüfungen auf erhöhtem Anforderungsniveau"},
+        {"Panel3", "P3 und P4: schriftliche Prüfungen auf grundlegendem Anforderungsniveau"},
+        {"Panel4", "P5: mündliche Prüfung auf grundlegendem Anforderungsniveau"},
+        {"Panel5", "Mathematisch-naturwissenschaftliches Aufgabenfeld"},
+        {"Panel6", "Besondere Lernleistung"},
+        {"Panel7", "Literarisch-sprachlich-künstlerisches Aufgabenfeld"},
+        {"Panel8", "Gesellschaftswissenschaftliches Aufgabenfeld"},
+        {"Panel9", "Verbindliche Prüfungsfächer"},
+        {"B00", ""},
+    };
+    for (const auto& [panel, expected] : names) {
+        EXPECT_EQ(panelAccessibleName(panel), expected) << panel;
     }
 }
 

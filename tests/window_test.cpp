@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -307,20 +308,128 @@ TEST_F(WindowTest, ScreenReadersHearAWindowNamedByItsTitle) {
     }
 }
 
-TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
-    click("B00 B11 B23 B34 B46 B55");
-    const std::pair<const char*, const char*> states[] = {
-        {"B00", "gewählt"}, {"B55", "gewählt"}, {"B71", "gewählt"}, {"B01", ""}, {"B52", ""}};
-    for (const auto& [name, expected] : states) {
-        EXPECT_EQ(accessible(widget(name), QAccessible::Description), expected) << name;
+// Screen readers reach every part of the window: panels are named groupings (a panel taken for a
+// window would keep a review inside it), pictures are images, the choices are check boxes.
+TEST_F(WindowTest, ScreenReadersHearTheKindOfEachControl) {
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName;
+    } cases[] = {
+        {"Panel2", QAccessible::Grouping,
+         "P1 und P2: schriftliche Prüfungen auf erhöhtem Anforderungsniveau"},
+        {"Panel8", QAccessible::Grouping, "Gesellschaftswissenschaftliches Aufgabenfeld"},
+        {"Panel1", QAccessible::Grouping, ""},
+        {"IMG11", QAccessible::Graphic,
+         "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt: "
+         "nicht erfüllt"},
+        {"Image1", QAccessible::Graphic, "Logo"},
+        {"Image2", QAccessible::Graphic, "Ende: Programm schließen"},
+        {"B00", QAccessible::CheckBox, "P1: Deutsch"},
+        {"B58", QAccessible::CheckBox,
+         "Besondere Lernleistung: gesellschaftswissenschaftliches Aufgabenfeld"},
+        {"B73", QAccessible::CheckBox, "Mathematik"},
+        {"B66", QAccessible::Button, "BLL kann Geschichte nicht ersetzen"},
+        {"BLL", QAccessible::Button, "Besondere Lernleistung löschen"},
+        {"Label9", QAccessible::StaticText, "mathematisch-naturwissenschaftliches Aufgabenfeld"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(c.name));
+        ASSERT_NE(face, nullptr) << c.name;
+        EXPECT_EQ(face->role(), c.role) << c.name;
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), c.accessibleName) << c.name;
     }
+    // Below the window nothing presents itself as a window again, and every button has a name.
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        EXPECT_NE(face->role(), QAccessible::Window) << w->objectName().toStdString();
+        EXPECT_NE(face->role(), QAccessible::Border) << w->objectName().toStdString();
+        if (qobject_cast<QPushButton*>(w)) {
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        }
+    }
+}
+
+// A choice is the checked state of its button, a picture is there for screen readers only while
+// it shows, and a hint button is named by its hint.
+TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
+    const auto checked = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(widget(name))->state().checked;
+    };
+    const auto showing = [this](const char* name) {
+        return !QAccessible::queryAccessibleInterface(widget(name))->state().invisible;
+    };
+    EXPECT_FALSE(checked("B00"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form_->B00)->state().checkable);
+    EXPECT_TRUE(showing("IMG1"));
+    EXPECT_FALSE(showing("IMG2"));
+
+    click("B00 B11 B23 B34 B46 B55");
+    for (const char* name : {"B00", "B11", "B46", "B55", "B71", "B73"}) {
+        EXPECT_TRUE(checked(name)) << name;
+    }
+    for (const char* name : {"B01", "B10", "B52", "BLL"}) {
+        EXPECT_FALSE(checked(name)) << name;
+    }
+    EXPECT_FALSE(showing("IMG1"));
+    EXPECT_TRUE(showing("IMG2"));
     EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "BLL kann Mathematik ersetzen");
     EXPECT_EQ(accessible(form_->B64, QAccessible::Name), "BLL kann Naturwissenschaft ersetzen");
-    EXPECT_EQ(accessible(form_->B60, QAccessible::Name), "");
-    click("B03 BLL");  // Mat moves to P1, Deu leaves it
-    EXPECT_EQ(accessible(form_->B00, QAccessible::Description), "");
-    EXPECT_EQ(accessible(form_->B03, QAccessible::Description), "gewählt");
-    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "");
+    EXPECT_EQ(accessible(form_->B60, QAccessible::Name), "BLL kann Deutsch nicht ersetzen");
+
+    click("B03 BLL");  // Mat moves to P1, Deu leaves it; the BLL goes with its hints
+    EXPECT_FALSE(checked("B00"));
+    EXPECT_TRUE(checked("B03"));
+    EXPECT_FALSE(checked("B55"));
+    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "BLL kann Mathematik nicht ersetzen");
+    // A choice shows by its font only: a checked button is drawn as an unchecked one.
+    EXPECT_FALSE(form_->B03->grab().toImage() == QImage());
+    form_->B00->setFont(form_->B03->font());
+    form_->B00->setText(form_->B03->text());
+    EXPECT_EQ(form_->B00->grab().toImage(), form_->B03->grab().toImage());
+}
+
+// What the window's notification for screen readers holds: its name is the sentence of the last
+// click that changed a verdict; it shows from the first such click on.
+std::pair<std::string, bool> spokenNotice(QWidget& window) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (child && child->role() == QAccessible::Notification) {
+            EXPECT_EQ(face->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), face);
+            return {child->text(QAccessible::Name).toStdString(), !child->state().invisible};
+        }
+    }
+    ADD_FAILURE() << "the window has no notification";
+    return {};
+}
+
+TEST_F(WindowTest, ScreenReadersHearTheVerdictsThatAClickChanged) {
+    EXPECT_EQ(spokenNotice(*form_), std::make_pair(std::string(), false));
+    const struct {
+        const char* clicks;
+        const char* sentence;  // "" for none: the notice keeps what it said before
+    } cases[] = {
+        {"B46",
+         "Erfüllt: Mündliche Prüfung gewählt; Gesellschaftswissenschaftliches Aufgabenfeld "
+         "abgedeckt. 2 von 7 Regeln erfüllt."},
+        {"B46", ""},         // chosen again: nothing changes
+        {"B00 B11 B23 B34",  // the last of these makes the seventh rule
+         "Erfüllt: Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt. 7 von 7 Regeln "
+         "erfüllt."},
+        {"B06",  // Ges moves from P5 to P1 and breaks one rule
+         "Nicht mehr erfüllt: Mündliche Prüfung gewählt. 6 von 7 Regeln erfüllt."},
+        {"B55 BLL", ""},  // the BLL and its hints change no verdict
+    };
+    std::string said;
+    for (const auto& c : cases) {
+        click(c.clicks);
+        if (*c.sentence != 0) {
+            said = c.sentence;
+        }
+        EXPECT_EQ(spokenNotice(*form_), std::make_pair(said, !said.empty())) << c.clicks;
+    }
 }
 
 }  // namespace

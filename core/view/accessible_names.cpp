@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "verdict_announcement.h"
 
@@ -51,6 +52,18 @@ std::string buttonName(std::string_view name) {
     return {};  // the hint buttons follow their captions; the core subjects are their captions
 }
 
+// The bands and boxes by what they hold.
+constexpr std::pair<std::string_view, std::string_view> kPanels[] = {
+    {"Panel2", "P1 und P2: schriftliche Prüfungen auf erhöhtem Anforderungsniveau"},
+    {"Panel3", "P3 und P4: schriftliche Prüfungen auf grundlegendem Anforderungsniveau"},
+    {"Panel4", "P5: mündliche Prüfung auf grundlegendem Anforderungsniveau"},
+    {"Panel7", "Literarisch-sprachlich-künstlerisches Aufgabenfeld"},
+    {"Panel5", "Mathematisch-naturwissenschaftliches Aufgabenfeld"},
+    {"Panel8", "Gesellschaftswissenschaftliches Aufgabenfeld"},
+    {"Panel6", "Besondere Lernleistung"},
+    {"Panel9", "Verbindliche Prüfungsfächer"},
+};
+
 std::string pictureName(std::string_view name) {
     if (name == "Image1") {
         return "Logo";
@@ -80,16 +93,26 @@ std::string accessibleName(const layout::LayoutRecord& record) {
     }
 }
 
-std::string_view hintAccessibleName(int column) {
+std::string_view panelAccessibleName(std::string_view panel) {
+    for (const auto& [name, text] : kPanels) {
+        if (name == panel) {
+            return text;
+        }
+    }
+    return {};
+}
+
+std::string_view hintAccessibleName(int column, bool shown) {
     // Made once, so that a refresh hands out the same texts without building them again.
     static const auto names = [] {
-        std::array<std::string, kSubjects.size()> made;
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i] = std::string("BLL kann ") + kSubjects[i] + " ersetzen";
+        std::array<std::array<std::string, kSubjects.size()>, 2> made;
+        for (std::size_t i = 0; i < kSubjects.size(); ++i) {
+            made[0][i] = std::string("BLL kann ") + kSubjects[i] + " nicht ersetzen";
+            made[1][i] = std::string("BLL kann ") + kSubjects[i] + " ersetzen";
         }
         return made;
     }();
-    return names[std::size_t(column)];
+    return names[shown ? 1 : 0][std::size_t(column)];
 }
 
 }  // namespace abitur

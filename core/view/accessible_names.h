@@ -13,12 +13,16 @@ namespace abitur {
 // erfüllt", ... Empty for objects whose caption says it all or that mean nothing by themselves.
 std::string accessibleName(const layout::LayoutRecord& record);
 
-// The name of the replacement-hint button of a column while it shows its hint (column 0 ->
-// "BLL kann Deutsch ersetzen"); a blank hint button has no name. The text lives for the run.
-// Precondition: column is 0, 1, 3, 4 or 6.
-std::string_view hintAccessibleName(int column);
+// A panel as a grouping for screen readers, named by what it holds: the examinations of its rows
+// ("P5: mündliche Prüfung auf grundlegendem Anforderungsniveau"), its subject field, the special
+// learning achievement, the compulsory subjects. Empty for the logo's frame, which holds only the
+// logo, and for anything that is not a panel.
+std::string_view panelAccessibleName(std::string_view panel);
 
-// The accessible description of an emphasised (chosen) button; unchosen buttons have none.
-inline constexpr std::string_view kChosenDescription = "gewählt";
+// The name of the replacement-hint button of a column: while it shows its hint "BLL kann Deutsch
+// ersetzen" (column 0), while it is blank "BLL kann Deutsch nicht ersetzen", so that the focus
+// never rests on a button without a name. The text lives for the run.
+// Precondition: column is 0, 1, 3, 4 or 6.
+std::string_view hintAccessibleName(int column, bool shown);
 
 }  // namespace abitur

@@ -83,7 +83,7 @@ DisplayState displayState(const CheckResult& result) {
         for (std::size_t i = 0; i < kHintCount; ++i) {
             if (!result.hintTexts[i].empty()) {
                 state.hints[i].caption = result.hintTexts[i];
-                state.hints[i].accessibleName = hintAccessibleName(kHintColumns[i]);
+                state.hints[i].accessibleName = hintAccessibleName(kHintColumns[i], true);
             }
         }
     }
@@ -94,6 +94,7 @@ std::array<HintFace, kHintCount> blankHints() {
     std::array<HintFace, kHintCount> hints;
     for (std::size_t i = 0; i < kHintCount; ++i) {
         hints[i].record = controls().hints[i];
+        hints[i].accessibleName = hintAccessibleName(kHintColumns[i], false);
     }
     return hints;
 }

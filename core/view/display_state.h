@@ -28,7 +28,8 @@ struct PictureShown {
     bool visible = false;
 };
 
-// A replacement-hint button: its caption and its name for screen readers, both empty when blank.
+// A replacement-hint button: its caption (empty when blank) and its name for screen readers, which
+// says for a blank one that the special learning achievement cannot replace that subject.
 struct HintFace {
     std::size_t record = 0;
     std::string_view caption;
@@ -52,7 +53,8 @@ struct DisplayState {
 // What the controls show for the result; every field follows one field of the result.
 DisplayState displayState(const CheckResult& result);
 
-// The five hint buttons blank, as the clearing button leaves them before its evaluation.
+// The five hint buttons blank, as the clearing button leaves them before its evaluation, each with
+// its name for the blank state.
 std::array<HintFace, kHintCount> blankHints();
 
 }  // namespace abitur::view

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "accessible_names.h"
 #include "display_state.h"
 
 namespace abitur {
@@ -13,8 +12,8 @@ QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// Bold, and sized unless the size is 0, for a chosen button, which also tells screen readers
-// that it is chosen.
+// Bold, and sized unless the size is 0, for a chosen button; screen readers hear the choice as
+// the button's checked state.
 void setFace(QWidget& widget, const view::ButtonFace& face) {
     QFont font = widget.font();
     font.setBold(face.bold);
@@ -22,9 +21,7 @@ void setFace(QWidget& widget, const view::ButtonFace& face) {
         font.setPixelSize(face.pixelSize);
     }
     widget.setFont(font);
-    if (widget.accessibleDescription().isEmpty() == face.bold) {
-        widget.setAccessibleDescription(face.bold ? text(kChosenDescription) : QString());
-    }
+    static_cast<QAbstractButton&>(widget).setChecked(face.bold);
 }
 
 void setHint(const Controls& controls, const view::HintFace& hint) {
@@ -47,6 +44,15 @@ void refreshDisplay(const Controls& controls, const CheckResult& result) {
         for (const view::HintFace& hint : state.hints) {
             setHint(controls, hint);
         }
+    }
+}
+
+void showChoicesToScreenReaders(const Controls& controls) {
+    for (const view::ButtonFace& face : view::displayState(CheckResult{}).buttons) {
+        static_cast<QAbstractButton*>(controls[face.record])->setCheckable(true);
+    }
+    for (const view::HintFace& hint : view::blankHints()) {
+        controls[hint.record]->setAccessibleName(text(hint.accessibleName));
     }
 }
 

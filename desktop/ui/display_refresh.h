@@ -11,6 +11,11 @@ namespace abitur {
 // Precondition: controls were built by buildForm.
 void refreshDisplay(const Controls& controls, const CheckResult& result);
 
+// Prepares the controls for screen readers before the first click, changing nothing that shows:
+// the 34 buttons whose font shows a choice become checkable (and unchecked), and the blank hint
+// buttons get their names for the blank state.
+void showChoicesToScreenReaders(const Controls& controls);
+
 // Empties the captions of the five hint buttons.
 void clearReplacementHints(const Controls& controls);
 

@@ -111,7 +111,8 @@ QWidget* createObject(const LayoutRecord& r, QWidget* parent, DrawnPictures& pic
             return nullptr;
     }
     widget->setObjectName(text(r.name));
-    widget->setAccessibleName(QString::fromStdString(accessibleName(r)));
+    widget->setAccessibleName(r.kind == Kind::panel ? text(panelAccessibleName(r.name))
+                                                    : QString::fromStdString(accessibleName(r)));
     widget->setGeometry(r.left, r.top, r.width, r.height);
     if (r.kind == Kind::label) {
         fitLabel(*static_cast<QLabel*>(widget), r);

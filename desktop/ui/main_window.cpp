@@ -1,12 +1,13 @@
 #include "main_window.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QStyle>
 
+#include "accessibility.h"
 #include "display_refresh.h"
 #include "layout.h"
 #include "selection_commands.h"
+#include "verdict_announcement.h"
 
 namespace abitur {
 
@@ -106,7 +107,11 @@ void bindHandlers(TForm1& form, const Controls& controls) {
 // not as the bare scroll area it is built on; they announce a window by that role and name.
 QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
     auto* form = dynamic_cast<TForm1*>(object);
-    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+    return form && form->isWindow() ? newWindowAccessible(*form) : nullptr;
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 }  // namespace
@@ -114,9 +119,11 @@ QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
     Q_UNUSED(factoryInstalled);
+    installAccessibleKinds();
     Form1 = this;
     controls_ = buildForm(*this);
     ClientArea = controls_[0];
+    showChoicesToScreenReaders(controls_);
     bindMembers(*this, controls_);
     bindHandlers(*this, controls_);
     (this->*findHandler(layout::kLayout[0].handler))();
@@ -140,7 +147,7 @@ void TForm1::Image2Click() {
     void TForm1::name##Click() {                                               \
         static const SelectionCommand& command = *findSelectionCommand(#name); \
         runSelectionCommand(choiceMatrix(), command);                          \
-        refreshDisplay(controls_, evaluateChoices(choiceMatrix()));            \
+        showResult(evaluateChoices(choiceMatrix()));                           \
     }
 ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
 #undef ABITUR_DEFINE
@@ -149,7 +156,13 @@ void TForm1::BLLClick() {
     static const SelectionCommand& command = *findSelectionCommand("BLL");
     runSelectionCommand(choiceMatrix(), command);
     clearReplacementHints(controls_);
-    refreshDisplay(controls_, evaluateChoices(choiceMatrix()));
+    showResult(evaluateChoices(choiceMatrix()));
+}
+
+void TForm1::showResult(const CheckResult& result) {
+    refreshDisplay(controls_, result);
+    announce(*this, text(view::verdictAnnouncement(shown_, result)));
+    shown_ = result;
 }
 
 }  // namespace abitur

@@ -7,6 +7,7 @@
 #include "choice_matrix.h"
 #include "form_controls.h"
 #include "layout_builder.h"
+#include "rule_evaluation.h"
 #include "widgets.h"
 
 namespace abitur {
@@ -47,8 +48,14 @@ class TForm1 : public QScrollArea {
     void BLLClick();
 
   private:
+    // The last step of every click: shows the result on the controls, then has screen readers
+    // say in one sentence which verdicts it changed, if any.
+    void showResult(const CheckResult& result);
+
     // The same controls by their place in the layout, for the refresh.
     Controls controls_{};
+    // What the window shows now; before the first click that of the empty choice.
+    CheckResult shown_{};
 };
 
 // The one main window of the run; set when it is created, never replaced.

@@ -88,8 +88,11 @@ void Button::paintEvent(QPaintEvent*) {
     const QPalette::ColorGroup group = option.palette.currentColorGroup();
     option.palette = drawnPalette_;
     option.palette.setCurrentColorGroup(group);
+    option.state &= ~QStyle::State_On;  // a checked choice looks like any other button
     painter.drawControl(QStyle::CE_PushButton, option);
 }
+
+void Button::nextCheckState() {}
 
 void Button::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -52,12 +52,16 @@ class PictureBox : public QWidget {
 
 // A push button that the Enter key presses as well as the space bar. Qt's push buttons take
 // Enter only as dialog default buttons, which would also change how they are drawn.
+// A button that stands for a choice is made checkable, so that screen readers know it as one
+// and hear its choice as its checked state. Its state is set from outside only (a click does not
+// toggle it), and it is drawn as an unchecked push button: the window shows a choice by the font.
 class Button : public QPushButton {
   public:
     explicit Button(QWidget* parent);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override;
     // Draws as QPushButton does, with one palette object shared by all buttons of equal colours.
     void paintEvent(QPaintEvent* event) override;
 
