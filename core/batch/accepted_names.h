@@ -1,0 +1,61 @@
+// The names a year group's table may give a subject or a field: the window's captions, the
+// subjects behind them by full German name and usual abbreviations, and the fields of the special
+// learning achievement. Written once here; the README lists them, and a test holds the two equal.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "choice_matrix.h"
+
+namespace abitur::batch {
+
+// A subject that a cell of P1 to P5 may name.
+struct Subject {
+    std::string_view name;  // full German name, as messages and the README give it
+    int32_t column;         // its column of the choice matrix: 0-7
+    // Other spellings: the window's caption, abbreviations, variants. Empty ones end the list.
+    std::array<std::string_view, 4> otherNames;
+    // The window's "Spr" and "Nat" name no particular language or science: two of them are
+    // never "the same subject twice", as in the window, where P5 may repeat them.
+    bool anyOfItsKind = false;
+};
+
+// Only P5 offers the further subjects of the three fields (columns 2, 5 and 7).
+constexpr bool oralOnly(const Subject& subject) {
+    return subject.column == 2 || subject.column == 5 || subject.column == 7;
+}
+
+inline constexpr std::size_t kSubjectCount = 25;
+extern const std::array<Subject, kSubjectCount> kSubjects;
+
+// A field that a cell of BLL may name, besides any subject of kSubjects (which stands for its
+// field). The long names may end in "e", "es" or "en" and be followed by "Aufgabenfeld".
+struct FieldNames {
+    ExamField field;
+    std::array<std::string_view, 2> longNames;
+    std::array<std::string_view, 2> shortNames;
+};
+extern const std::array<FieldNames, 3> kFieldNames;
+
+// The subject a cell names, by any of its names, in any case; ä, ö, ü and ß may be written as
+// ae, oe, ue and ss; blanks around the name and runs of blanks inside it do not count. nullptr
+// when the text names no subject.
+const Subject* findSubject(std::string_view cell);
+
+// The field a cell of BLL names: by a field name or by a subject. nullopt when it names neither.
+std::optional<ExamField> findField(std::string_view cell);
+
+// The accepted name that comes closest to the text (fewest letters changed, compared as
+// findSubject compares): among the subjects' names, and with fields also the fields' names.
+std::string_view nearestName(std::string_view cell, bool fields);
+
+// The field of a matrix column 0-8.
+constexpr ExamField fieldOf(int32_t column) {
+    return static_cast<ExamField>(column / 3);
+}
+
+}  // namespace abitur::batch

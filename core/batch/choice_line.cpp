@@ -1,0 +1,167 @@
+#include "choice_line.h"
+
+#include "cell_splitter.h"
+#include "selection_commands.h"
+
+namespace abitur::batch {
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+bool hasLetter(std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || byte >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string unknownName(std::string_view column, std::string_view cell, bool field) {
+    const std::string start = "Spalte " + std::string(column) + ": " + quoted(cell);
+    if (!hasLetter(cell)) {
+        return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
+                              : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");
+    }
+    return start +
+           (field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach") +
+           " (am nächsten kommt " + quoted(nearestName(cell, field)) + ").";
+}
+
+// "P1 und in P3", "P1, P3 und in P5"
+std::string slotList(const std::vector<std::size_t>& slots) {
+    std::string list;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == slots.size() ? " und in " : ", ";
+        list += slotName(slots[i]);
+    }
+    return list;
+}
+
+// The slots among the first `count` whose subject lies in the column.
+std::vector<std::size_t> slotsWith(const Choice& choice, int32_t column, std::size_t count) {
+    std::vector<std::size_t> slots;
+    for (std::size_t s = 0; s < count; ++s) {
+        if (choice.subjects[s] != nullptr && choice.subjects[s]->column == column) {
+            slots.push_back(s);
+        }
+    }
+    return slots;
+}
+
+// Deutsch, Mathematik and Geschichte: in one of P1 to P5 at most.
+void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
+    for (int32_t column : {0, 3, 6}) {
+        const auto slots = slotsWith(choice, column, kExamSlots);
+        if (slots.size() > 1) {
+            problems.push_back(std::string(choice.subjects[slots[0]]->name) + " steht in " +
+                               slotList(slots) + "; es kann nur in einer Prüfung vorkommen.");
+        }
+    }
+}
+
+// A foreign language and a science: in one written slot at most.
+void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) {
+    constexpr std::pair<int32_t, std::string_view> kKinds[] = {{1, "Fremdsprachen"},
+                                                               {4, "Naturwissenschaften"}};
+    constexpr std::string_view kNumbers[] = {"", "", "zwei", "drei", "vier"};
+    for (const auto& [column, kind] : kKinds) {
+        const auto slots = slotsWith(choice, column, kExamSlots - 1);
+        if (slots.size() > 1) {
+            std::string which;
+            for (std::size_t s : slots) {
+                which += (which.empty() ? "" : ", ") + std::string(choice.subjects[s]->name) +
+                         " in " + std::string(slotName(s));
+            }
+            problems.push_back(std::string(kNumbers[slots.size()]) + " schriftliche " +
+                               std::string(kind) + " (" + which +
+                               "); nur eine kann schriftlich geprüft werden.");
+        }
+    }
+}
+
+// The same language or science written and again in P5: the window cannot see it, since it
+// knows only "a foreign language" and "a natural science".
+void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& problems) {
+    const Subject* oral = choice.subjects[P5];
+    if (oral == nullptr || oral->anyOfItsKind || (oral->column != 1 && oral->column != 4)) {
+        return;
+    }
+    for (std::size_t s = 0; s < kExamSlots - 1; ++s) {
+        if (choice.subjects[s] == oral) {
+            problems.push_back(std::string(oral->name) + " steht in " + slotList({s, P5}) +
+                               "; kein Fach wird zweimal geprüft.");
+        }
+    }
+}
+
+// The button of each choice cell, by row and column; nullptr where there is none.
+using CommandTable = std::array<std::array<const SelectionCommand*, kMatrixColumns>, kSlotCount>;
+
+const SelectionCommand& commandOf(int32_t row, int32_t column) {
+    static const CommandTable table = [] {
+        CommandTable t{};
+        for (const SelectionCommand& command : kSelectionCommands) {
+            t[std::size_t(command.row)][std::size_t(command.column)] = &command;
+        }
+        return t;
+    }();
+    return *table[std::size_t(row)][std::size_t(column)];
+}
+
+}  // namespace
+
+std::string_view slotName(std::size_t slot) {
+    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
+    return kNames.at(slot);
+}
+
+std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::string>& problems) {
+    const std::size_t before = problems.size();
+    Choice choice;
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        const std::string_view cell = trimmed(cells.slots[s]);
+        if (cell.empty()) {
+            continue;
+        }
+        choice.subjects[s] = findSubject(cell);
+        if (choice.subjects[s] == nullptr) {
+            problems.push_back(unknownName(slotName(s), cell, false));
+        } else if (oralOnly(*choice.subjects[s]) && s != P5) {
+            problems.push_back("Spalte " + std::string(slotName(s)) + ": " +
+                               std::string(choice.subjects[s]->name) +
+                               " wird nur mündlich in P5 geprüft.");
+        }
+    }
+    if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {
+        choice.bll = findField(bll);
+        if (!choice.bll) {
+            problems.push_back(unknownName("BLL", bll, true));
+        }
+    }
+    // Among the subjects that are known, also when others are not.
+    checkOnce(choice, problems);
+    checkWrittenOnce(choice, problems);
+    checkSameSubjectTwice(choice, problems);
+    return problems.size() == before ? std::optional(choice) : std::nullopt;
+}
+
+CheckResult checkChoice(const Choice& choice) {
+    ChoiceMatrix matrix;
+    resetChoices(matrix);
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        if (choice.subjects[s] != nullptr) {
+            runSelectionCommand(matrix, commandOf(int32_t(s), choice.subjects[s]->column));
+        }
+    }
+    if (choice.bll) {
+        runSelectionCommand(matrix, commandOf(BLL, bllColumn(*choice.bll)));
+    }
+    return evaluateChoices(matrix);
+}
+
+}  // namespace abitur::batch

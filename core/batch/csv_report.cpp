@@ -1,0 +1,78 @@
+#include "csv_report.h"
+
+#include "verdict_announcement.h"
+
+namespace abitur::batch {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+bool isFormulaLike(std::string_view text) {
+    return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+void appendCsvCell(std::string& out, std::string_view text, char separator) {
+    const bool neutralised = isFormulaLike(text);
+    const char specials[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(specials) == std::string_view::npos) {
+        out += neutralised ? "'" : "";
+        out += text;
+        return;
+    }
+    out += neutralised ? "\"'" : "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+}
+
+void CsvReport::header(const Header& header) {
+    separator_ = header.separator;
+    out_.text() += kByteOrderMark;
+    for (std::size_t i = 0; i < header.names.size(); ++i) {
+        cell(header.names[i], i == 0);
+    }
+    for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+        cell(view::ruleName(rule));
+    }
+    cell("kann ersetzen");
+    cell("Fehler");
+    out_.text() += "\r\n";
+}
+
+void CsvReport::pupil(const Pupil& pupil) {
+    tally_.count(pupil);
+    for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
+        cell(pupil.cells[i], i == 0);
+    }
+    const bool checked = pupil.error.empty();
+    for (bool CheckResult::*verdict : kRuleVerdicts) {
+        cell(checked ? (pupil.result.*verdict ? "ja" : "nein") : "");
+    }
+    std::string hints;
+    if (checked) {
+        for (std::string_view hint : shownHints(pupil.result)) {
+            hints += (hints.empty() ? "" : ", ") + std::string(hint);
+        }
+    }
+    cell(hints);
+    cell(pupil.error);
+    out_.text() += "\r\n";
+    out_.flushIfFull();
+}
+
+void CsvReport::cell(std::string_view text, bool first) {
+    if (!first) {
+        out_.text() += separator_;
+    }
+    appendCsvCell(out_.text(), text, separator_);
+}
+
+}  // namespace abitur::batch

@@ -1,0 +1,42 @@
+// The report as a table for a spreadsheet: the input's columns as read, in their order, then one
+// column per rule headed by its German name, holding "ja" or "nein" (empty on a line with an
+// error), then "kann ersetzen" (the window's hint texts, joined by ", ") and "Fehler" (the
+// line's error). UTF-8 with byte order mark, the input's separator, CRLF, quoted as RFC 4180.
+// A cell that a spreadsheet would run as a formula (starting with =, +, -, @, tab or CR) is
+// written with an apostrophe before it, so that the spreadsheet shows it as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "report_output.h"
+#include "year_group.h"
+
+namespace abitur::batch {
+
+class CsvReport : public YearGroupSink {
+  public:
+    explicit CsvReport(ByteSink& sink) : out_(sink) {}
+
+    void header(const Header& header) override;
+    void pupil(const Pupil& pupil) override;
+
+    // Hands on the rest of the text.
+    void finish() { out_.flush(); }
+    void flush() { out_.flush(); }
+
+    const Tally& tally() const { return tally_; }
+
+  private:
+    void cell(std::string_view text, bool first = false);
+
+    ReportBuffer out_;
+    char separator_ = ';';
+    Tally tally_;
+};
+
+// Appends one cell as the report writes it: neutralised when formula-like, quoted when it holds
+// the separator, a quote, CR or LF.
+void appendCsvCell(std::string& out, std::string_view text, char separator);
+
+}  // namespace abitur::batch

@@ -1,0 +1,113 @@
+#include "text_report.h"
+
+#include <algorithm>
+
+#include "cell_splitter.h"
+#include "verdict_announcement.h"
+
+namespace abitur::batch {
+
+namespace {
+
+constexpr std::string_view kGreen = "\x1b[32m";
+constexpr std::string_view kRed = "\x1b[31m";
+constexpr std::string_view kBoldRed = "\x1b[1;31m";
+constexpr std::string_view kReset = "\x1b[0m";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool isC1Control(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+}  // namespace
+
+void appendShown(std::string& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = isC1Control(text, i);
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            out.append(text.substr(start, i - start));
+            out += kReplacement;
+            i += c1 ? 1 : 0;
+            start = i + 1;
+        }
+    }
+    out.append(text.substr(start));
+}
+
+void TextReport::pupil(const Pupil& pupil) {
+    tally_.count(pupil);
+    identification(pupil);
+    verdicts(pupil);
+    out_.text() += '\n';
+    out_.flushIfFull();
+}
+
+void TextReport::finish() {
+    out_.text() += '\n';
+    out_.text() += summarySentence(tally_);
+    out_.text() += '\n';
+    out_.flush();
+}
+
+void TextReport::identification(const Pupil& pupil) {
+    std::string& out = out_.text();
+    out += "Zeile ";
+    out += std::to_string(pupil.line);
+    bool first = true;
+    for (std::size_t column = 0; column < pupil.cells.size(); ++column) {
+        const std::string_view cell = trimmed(pupil.cells[column]);
+        if (!cell.empty() && !header_.isChoiceColumn(column)) {
+            out += first ? " · " : ", ";
+            appendShown(out, cell);
+            first = false;
+        }
+    }
+    out += ": ";
+}
+
+void TextReport::verdicts(const Pupil& pupil) {
+    std::string& out = out_.text();
+    if (!pupil.error.empty()) {
+        coloured(kBoldRed, "Fehler:");
+        out += ' ';
+        appendShown(out, pupil.problems);
+        return;
+    }
+    if (allRulesMet(pupil.result)) {
+        coloured(kGreen, "alle Regeln erfüllt");
+    } else {
+        coloured(kRed, "nicht erfüllt:");
+        std::string_view separator = " ";
+        for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+            if (!(pupil.result.*kRuleVerdicts[rule])) {
+                out += separator;
+                out += view::ruleName(rule);
+                separator = "; ";
+            }
+        }
+    }
+    if (pupil.result.hintsRecomputed) {
+        const std::vector<std::string_view> hints = shownHints(pupil.result);
+        out += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
+        for (std::size_t i = 0; i < hints.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            out += hints[i];
+        }
+    }
+}
+
+void TextReport::coloured(std::string_view colour, std::string_view text) {
+    std::string& out = out_.text();
+    if (colour_) {
+        out += colour;
+    }
+    out += text;
+    if (colour_) {
+        out += kReset;
+    }
+}
+
+}  // namespace abitur::batch

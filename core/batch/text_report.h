@@ -1,0 +1,43 @@
+// The readable report: one line per pupil, in the order of the file, then the summary.
+//   Zeile 2 · Müller, Anna, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat
+//   Zeile 3 · Schulz, Ben, 12b: nicht erfüllt: Mündliche Prüfung gewählt
+//   Zeile 4 · Meier, Clara, 12a: Fehler: Spalte P3: „Englich“ ist kein bekanntes Fach (…).
+// The identification is the pupil's cells outside P1 to P5 and BLL that are not blank. Control
+// characters of the file are shown as U+FFFD, so that no cell can steer the terminal.
+#pragma once
+
+#include "report_output.h"
+#include "year_group.h"
+
+namespace abitur::batch {
+
+class TextReport : public YearGroupSink {
+  public:
+    // colour: the verdicts in green and red (ANSI escapes), for a terminal.
+    TextReport(ByteSink& sink, bool colour) : out_(sink), colour_(colour) {}
+
+    void header(const Header& header) override { header_ = header; }
+    void pupil(const Pupil& pupil) override;
+
+    // Writes the summary (after an empty line) and hands on the rest of the text.
+    void finish();
+    // Hands on the text so far, without a summary (the file turned out unreadable).
+    void flush() { out_.flush(); }
+
+    const Tally& tally() const { return tally_; }
+
+  private:
+    void identification(const Pupil& pupil);
+    void verdicts(const Pupil& pupil);
+    void coloured(std::string_view colour, std::string_view text);
+
+    ReportBuffer out_;
+    bool colour_;
+    Header header_;
+    Tally tally_;
+};
+
+// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD.
+void appendShown(std::string& out, std::string_view text);
+
+}  // namespace abitur::batch

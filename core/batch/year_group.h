@@ -1,0 +1,67 @@
+// A year group's table as the reader hands it on: its header, then one pupil per line, each
+// either checked by the model or with the line's error; and the counts of a report's summary.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "choice_line.h"
+#include "rule_evaluation.h"
+
+namespace abitur::batch {
+
+inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
+struct Header {
+    char separator = ';';
+    std::vector<std::string> names;                     // the header's cells as read, in order
+    std::array<std::size_t, kExamSlots> slotColumns{};  // the columns of P1 to P5
+    std::size_t bllColumn = kNoColumn;
+
+    // Whether the column holds a choice (P1 to P5, BLL) rather than the pupil's identification.
+    bool isChoiceColumn(std::size_t column) const;
+};
+
+struct Pupil {
+    std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
+    std::span<const std::string_view> cells;  // one per column of the header, as read
+    std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
+    std::string_view problems;  // the error after its line number: "Spalte P3: …"
+    CheckResult result;         // the model's evaluation, when it was checked
+};
+
+// Receives what the reader reads. The header comes first, and once.
+class YearGroupSink {
+  public:
+    virtual void header(const Header& header) = 0;
+    virtual void pupil(const Pupil& pupil) = 0;
+
+  protected:
+    ~YearGroupSink() = default;
+};
+
+bool allRulesMet(const CheckResult& result);
+
+// The replacement hints that the window shows for the result, in the order of its hint buttons:
+// the captions of the hint buttons that are not blank. Empty when no BLL is assigned.
+std::vector<std::string_view> shownHints(const CheckResult& result);
+
+// The counts of a report's summary.
+struct Tally {
+    std::size_t pupils = 0;
+    std::size_t allMet = 0;
+    std::size_t open = 0;    // checked, with at least one rule not met
+    std::size_t errors = 0;  // lines with an error
+
+    void count(const Pupil& pupil);
+};
+
+// "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
+// Fehlern."
+std::string summarySentence(const Tally& tally);
+
+}  // namespace abitur::batch

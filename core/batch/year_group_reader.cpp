@@ -1,0 +1,155 @@
+#include "year_group_reader.h"
+
+#include <algorithm>
+
+#include "header_line.h"
+
+namespace abitur::batch {
+
+namespace {
+
+// Extra cells a message quotes at most.
+constexpr std::size_t kQuotedExtras = 3;
+
+std::string_view encodingName(Encoding encoding) {
+    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
+}
+
+// "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …", the problems one after the other.
+// Returns the part after the line's number.
+std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& problems,
+                               std::string& out) {
+    out = "Zeile " + std::to_string(line);
+    out += problems.front().starts_with("Spalte ") ? ", " : ": ";
+    const std::size_t start = out.size();
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        out += (i == 0 ? "" : " ") + problems[i];
+    }
+    return std::string_view(out).substr(start);
+}
+
+}  // namespace
+
+bool YearGroupReader::feed(std::string_view bytes) {
+    return error_.empty() && splitter_.feed(bytes);
+}
+
+bool YearGroupReader::finish() {
+    if (!error_.empty() || !splitter_.finish()) {
+        return false;
+    }
+    return haveHeader_ || stop(
+                              "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 "
+                              "bis P5.");
+}
+
+bool YearGroupReader::stop(std::string reason) {
+    error_ = std::move(reason);
+    return false;
+}
+
+bool YearGroupReader::record(const RawRecord& record) {
+    Decoded how = Decoded::asFile;
+    const std::string_view text = decoder_.decode(record.bytes, firstRecord_, decoded_, how);
+    firstRecord_ = false;
+    if (how == Decoded::unreadable) {
+        return stop("Zeile " + std::to_string(record.line) +
+                    " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text.");
+    }
+    if (!haveHeader_) {
+        return readHeaderLine(text, record);
+    }
+    readPupilLine(text, record, how);
+    return true;
+}
+
+bool YearGroupReader::readHeaderLine(std::string_view text, const RawRecord& record) {
+    if (isEmptyLine(text)) {
+        return true;
+    }
+    std::string reason;
+    std::optional<Header> header = readHeader(text, record.line, record.quotes, reason);
+    if (!header) {
+        return stop(std::move(reason));
+    }
+    header_ = std::move(*header);
+    haveHeader_ = true;
+    splitter_.setSeparator(header_.separator);
+    sink_.header(header_);
+    return true;
+}
+
+void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& record, Decoded how) {
+    splitCells(text, header_.separator, record.quotes, cells_);
+    if (std::all_of(cells_.cells.begin(), cells_.cells.end(), isBlankCell)) {
+        return;
+    }
+    columns_.assign(header_.names.size(), std::string_view());
+    std::copy_n(cells_.cells.begin(), std::min(cells_.cells.size(), columns_.size()),
+                columns_.begin());
+    problems_.clear();
+    collectProblems(how);
+    Pupil pupil{record.line, columns_};
+    const std::size_t before = problems_.size();
+    ChoiceCells choice;
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        choice.slots[s] = columns_[header_.slotColumns[s]];
+    }
+    if (header_.bllColumn != kNoColumn) {
+        choice.bll = columns_[header_.bllColumn];
+    }
+    const std::optional<Choice> read = readChoice(choice, problems_);
+    if (read && before == 0) {
+        pupil.result = checkChoice(*read);
+    } else {
+        pupil.problems = lineErrorText(record.line, problems_, errorText_);
+        pupil.error = errorText_;
+    }
+    sink_.pupil(pupil);
+}
+
+// What is wrong with the line apart from its choice: its encoding, text after a closing quote,
+// cells beyond the header's.
+void YearGroupReader::collectProblems(Decoded how) {
+    if (how == Decoded::otherEncoding) {
+        const Encoding file = decoder_.encoding();
+        problems_.push_back("Die Zeile ist nicht wie die übrige Datei in " +
+                            std::string(encodingName(file)) + " geschrieben, sondern in " +
+                            std::string(encodingName(file == Encoding::utf8 ? Encoding::windows1252
+                                                                            : Encoding::utf8)) +
+                            ".");
+    }
+    if (cells_.textAfterQuote < columns_.size()) {
+        problems_.push_back("Spalte " + cellName(cells_.textAfterQuote) +
+                            ": Nach dem schließenden Anführungszeichen folgt noch Text.");
+    }
+    std::string extras;
+    std::size_t quotedExtras = 0;
+    for (std::size_t i = columns_.size(); i < cells_.cells.size(); ++i) {
+        if (!isBlankCell(cells_.cells[i]) && quotedExtras++ < kQuotedExtras) {
+            extras += (extras.empty() ? "„" : ", „") + std::string(cells_.cells[i]) + "“";
+        }
+    }
+    if (!extras.empty()) {
+        problems_.push_back("Die Zeile hat " + std::to_string(cells_.cells.size()) +
+                            " Zellen, die Kopfzeile nur " + std::to_string(columns_.size()) +
+                            "; darüber hinaus steht " + extras +
+                            (quotedExtras > kQuotedExtras ? " …" : "") + ".");
+    }
+}
+
+// How a message names a column: "P3", "BLL", „Name“ or its number from 1.
+std::string YearGroupReader::cellName(std::size_t column) const {
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        if (header_.slotColumns[s] == column) {
+            return std::string(slotName(s));
+        }
+    }
+    if (column == header_.bllColumn) {
+        return "BLL";
+    }
+    const std::string_view name = trimmed(header_.names[column]);
+    return name.empty() ? std::to_string(column + 1) : "„" + std::string(name) + "“";
+}
+
+}  // namespace abitur::batch

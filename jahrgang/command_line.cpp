@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#ifndef ABITURWAHL_VERSION
+#error "ABITURWAHL_NAME and ABITURWAHL_VERSION come from the CMake project"
+#endif
+
+namespace abitur::jahrgang {
+
+namespace {
+
+constexpr std::string_view kProgram = "abiturwahl-jahrgang";
+
+Invocation error(const std::string& what) {
+    return {
+        Invocation::Action::error,
+        {},
+        false,
+        std::string(kProgram) + ": " + what + " (Hilfe: " + std::string(kProgram) + " --help)\n"};
+}
+
+std::string quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+}  // namespace
+
+Invocation readCommandLine(std::span<const std::string_view> arguments) {
+    Invocation invocation;
+    bool files = false;
+    bool optionsEnded = false;
+    for (std::string_view argument : arguments) {
+        const bool option = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        if (option && argument == "--") {
+            optionsEnded = true;
+        } else if (option && (argument == "-h" || argument == "--help")) {
+            return {Invocation::Action::help};
+        } else if (option && (argument == "-v" || argument == "--version")) {
+            return {Invocation::Action::version};
+        } else if (option && argument == "--csv") {
+            invocation.csv = true;
+        } else if (option) {
+            return error("unbekannte Option " + quoted(argument));
+        } else if (files) {
+            return error("nur eine Datei auf einmal, dazu " + quoted(argument));
+        } else {
+            invocation.file = argument;
+            files = true;
+        }
+    }
+    if (!files) {
+        return error("Welche Datei? Es fehlt der Name der Datei, oder „-“ für die Standardeingabe");
+    }
+    return invocation;
+}
+
+std::string helpText() {
+    return std::string("Aufruf: ") + std::string(kProgram) + " [--csv] DATEI\n" +
+           "\n" ABITURWAHL_NAME " " ABITURWAHL_VERSION
+           " – Jahrgang prüfen\n"
+           "Prüft die geplanten Abiturprüfungsfächer eines ganzen Jahrgangs nach den sieben\n"
+           "Regeln der Oberstufenverordnung von Sachsen-Anhalt, mit denselben Regeln wie das\n"
+           "Fenster von Abiturwahl. DATEI ist eine Tabelle, wie ein Tabellenprogramm sie als\n"
+           "CSV speichert (UTF-8 oder Windows-1252; Semikolon, Komma oder Tabulator), mit einer\n"
+           "Kopfzeile, die die Spalten P1 bis P5 und wahlweise BLL nennt; die übrigen Spalten\n"
+           "(Name, Klasse, …) kennzeichnen die Schülerin oder den Schüler. „-“ liest die\n"
+           "Standardeingabe. Die Datei wird nur gelesen; nichts wird gespeichert oder gesendet.\n"
+           "\n"
+           "Optionen:\n"
+           "  --csv           schreibt den Bericht als Tabelle (CSV, UTF-8) statt als Text\n"
+           "  -h, --help      zeigt diese Hilfe\n"
+           "  -v, --version   zeigt Namen und Version des Programms\n"
+           "\n"
+           "Rückgabewert: 0, wenn jede Wahl alle sieben Regeln erfüllt; 1, wenn eine Regel\n"
+           "offen ist oder eine Zeile einen Fehler hat; 2, wenn die Datei nicht gelesen werden\n"
+           "kann oder der Aufruf falsch ist. Farbe nur im Terminal; NO_COLOR schaltet sie ab.\n";
+}
+
+std::string versionText() {
+    return std::string(kProgram) + " (" ABITURWAHL_NAME ") " ABITURWAHL_VERSION "\n";
+}
+
+}  // namespace abitur::jahrgang
