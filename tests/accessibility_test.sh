@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Screen readers reach the window wherever a session bus exists: in a session bus of its own and
 # a virtual X display, with the accessibility bridge switched on, the program must appear in the
-# accessibility registry (AT-SPI) with its window as a "frame" named by the window's title. Then
-# it is closed by its closing picture, and nothing of the session (bus, accessibility bus,
+# accessibility registry (AT-SPI) with its window as a "frame" named by the window's title, with
+# the tree and the events a screen reader needs (atspi_window.py --tree-and-events: the kinds,
+# names and states of the controls, the checked state and the spoken notification after Space).
+# Then it is closed by its closing picture, and nothing of the session (bus, accessibility bus,
 # registry) may outlive the test. The bus is found either by its address in the environment
 # (dbus-run-session) or, with no address set, as the user bus socket $XDG_RUNTIME_DIR/bus.
 #   accessibility_test.sh PROGRAM (address|user-bus)
@@ -24,6 +26,7 @@ if [[ $2 == --in-session ]]; then
     window=$(program_window "$app") || { echo "accessibility_test: no window" >&2; exit 1; }
     seen=$(/usr/bin/python3 "$here/atspi_window.py" abiturwahl 20) || exit 1
     echo "accessibility_test: the registry lists: $seen"
+    /usr/bin/python3 "$here/atspi_window.py" --tree-and-events abiturwahl "$window" || exit 1
     click_closing_picture "$window"
     wait_for_end "$app" || { echo "accessibility_test: the program did not end" >&2; exit 1; }
     status=0
