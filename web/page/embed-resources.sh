@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Fills the page's shell: the window's markup and title (made by the markup tool), as base64 the
-# icon and the two fonts, and URL-encoded the four pictures (the page's SVG versions in
-# resources/page/), so that the page is one file that loads nothing else.
+# Fills the page's shell: the window's markup, title and arrangements' style (made by the markup
+# tool), as base64 the icon and the two fonts (cut down by the build), and URL-encoded the four
+# pictures (the page's SVG versions in resources/page/), so that the page is one file that loads
+# nothing else.
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
 #                      ARRANGEMENTS_STYLE
 set -euo pipefail
 template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6 arrangements=$7
 b64() { base64 -w0 "$1"; }
 # The body of a data:image/svg+xml URL: the SVG with % (first), #, <, >, " and line breaks
-# percent-encoded, which makes it a valid URL inside a JSON string; &, | and \ too, so that it
+# percent-encoded, which makes it a valid URL inside a quoted CSS string; &, | and \ too, so that it
 # goes into a sed replacement as it is. Blanks and single quotes stay, as a URL in a src may
 # have them; that keeps the picture smaller than base64 would.
 svg_url() {

@@ -7,7 +7,10 @@
 #include "accessible_names.h"
 #include "display_state.h"
 #include "page_arrangements.h"
+#include "page_label_fitting.h"
+#include "page_notices.h"
 #include "touch_layout.h"
+#include "verdict_announcement.h"
 
 namespace abitur::web {
 
@@ -137,9 +140,15 @@ std::string boxStyle(std::size_t index) {
         // A label laid out for one line widens to its text rather than breaking it; a wrapped
         // label keeps its width. Blanks are kept as laid out. Its height follows its text.
         const bool oneLine = designedLines(r) == 1;
+        // A wrapped label whose text would need more lines is drawn narrower, from its left edge.
+        const int stretch = oneLine || !r.wordWrap ? 100 : labelStretch(r);
         style += std::string("white-space:") + (oneLine || !r.wordWrap ? "pre" : "pre-wrap") + ";" +
-                 (oneLine ? "min-width:" : "width:") + px(r.width) + ";min-height:" + px(r.height) +
-                 ";";
+                 (oneLine ? "min-width:" : "width:") + px(r.width * 100.0 / stretch) +
+                 ";min-height:" + px(r.height) + ";";
+        if (stretch != 100) {
+            style +=
+                "transform-origin:0 0;transform:scaleX(" + std::to_string(stretch / 100.0) + ");";
+        }
     } else {
         style += "width:" + px(r.width) + ";height:" + px(r.height) + ";";
     }
@@ -149,8 +158,8 @@ std::string boxStyle(std::size_t index) {
     if (r.kind == Kind::picture) {
         // Stretched pictures fill their box, proportional ones keep their aspect; both start at
         // the box's top-left corner, and where they leave it uncovered the parent shows through.
-        style += std::string("object-fit:") +
-                 (!r.stretch ? "none" : (r.proportional ? "contain" : "fill")) + ";";
+        style += std::string("background-size:") +
+                 (!r.stretch ? "auto" : (r.proportional ? "contain" : "100% 100%")) + ";";
     }
     return style + fontStyle(r.font);
 }
@@ -195,8 +204,10 @@ std::string objectMarkup(std::size_t index, const std::string& extra, const std:
                    escaped(r.caption) + "</button>";
         }
         case Kind::picture:
-            return "<img class=\"picture\" draggable=\"false\" alt=\"" + escaped(name) + "\"" +
-                   common + ">";
+            // The picture is the background its kind's class gives, which the page's style holds
+            // once for all objects of that kind.
+            return "<div class=\"picture " + std::string(layout::pictureName(r.picture)) +
+                   "\" role=\"img\" aria-label=\"" + escaped(name) + "\"" + common + "></div>";
         case Kind::window:
             break;
     }
@@ -233,6 +244,31 @@ std::string windowMarkup() {
         ";color:" + css(layout::designColour(r.font.colour)) + ";";
     return "<div id=\"" + escaped(r.name) + "\" style=\"" + style + "\">\n" +
            childrenMarkup(0, startAttributes()) + "</div>\n";
+}
+
+std::string noScriptMarkup() {
+    return "<noscript><div id=\"noscript\">" + escaped(view::kNeedsScriptNotice) +
+           "</div></noscript>\n";
+}
+
+std::string pageText() {
+    std::string text;
+    for (const LayoutRecord& r : layout::kLayout) {
+        if (r.kind != Kind::window) {
+            text += std::string(r.caption) + "\n";
+        }
+    }
+    text +=
+        std::string(view::kForgottenNotice) + "\n" + std::string(view::kNeedsScriptNotice) + "\n";
+    // The sentences screen readers hear: every rule turning either way, every count of rules.
+    CheckResult none;
+    CheckResult some;
+    for (bool CheckResult::*verdict : kRuleVerdicts) {
+        some.*verdict = true;
+        text += view::verdictAnnouncement(none, some) + "\n" +
+                view::verdictAnnouncement(some, none) + "\n";
+    }
+    return text;
 }
 
 std::string titleMarkup() {

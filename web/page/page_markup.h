@@ -15,8 +15,16 @@ namespace abitur::web {
 // readers, in the start state (no choice, every rule's thumbs-down shown, blank hints), with the
 // panels' working colours. Panels and buttons lie above labels and pictures of the same parent;
 // within a parent the buttons follow in their designed tab order, so that Tab moves through them
-// as on the desktop. The pictures get their sources when the page starts.
+// as on the desktop. Each picture is the background of its kind's class (the shell's style), and
+// a label whose text needs it is drawn narrower (labelStretch): the markup is the finished window.
 std::string windowMarkup();
+
+// The line the page shows, inside the window's frame, where scripts are off.
+std::string noScriptMarkup();
+
+// Every text the page draws in its own fonts, one to a line: the window's captions, the page's
+// notices and the sentences screen readers hear. The page's fonts hold its characters.
+std::string pageText();
 
 // The window's title, escaped for HTML, for the document's <title>.
 std::string titleMarkup();

@@ -1,25 +1,24 @@
-// Shows what the core decides for an evaluation on the page's elements.
+// Shows what the core decides for an evaluation on the page's window.
 #pragma once
 
 #include <array>
 
 #include "display_state.h"
-#include "page_builder.h"
 
 namespace abitur::web {
 
 // Sets the buttons' faces (bold, size, and aria-pressed for screen readers), shows one picture
 // of each verdict pair and, when the hints were recomputed, the hint captions. Only what differs
 // from what the page shows is written; the page starts in the start state of its markup.
-// Precondition: elements were found by findPage.
-void showDisplayState(const Elements& elements, const view::DisplayState& state);
+// Precondition: dom::findWindow has run.
+void showDisplayState(const view::DisplayState& state);
 
 // Shows the start state, which the page's markup shows before any click: the display state of
 // the empty choice, with every hint blank.
-void showStartState(const Elements& elements);
+void showStartState();
 
 // Sets the hint buttons' captions and names. A blank hint button is hidden from screen readers
 // and left out of the tab order: it has nothing to say and does nothing.
-void showHints(const Elements& elements, const std::array<view::HintFace, view::kHintCount>& hints);
+void showHints(const std::array<view::HintFace, view::kHintCount>& hints);
 
 }  // namespace abitur::web

@@ -2,7 +2,7 @@
 // compare the page with the same records the page was built from, not with a copy of them.
 //   { "clientWidth", "clientHeight", "records": [{ name, kind, parent, left, top, width,
 //     height, caption, fontPixels, bold, hiddenAtStart, picture, designColour,
-//     accessibleName, handler }, ...],
+//     accessibleName, handler, wordWrap }, ...],
 //     "panelColours": [{ panel, rgb: [r, g, b] }, ...] }
 // fontPixels is the size the object is drawn in, its parents' when it has none of its own.
 #include <cstdio>
@@ -66,7 +66,7 @@ std::string record(const layout::LayoutRecord& r) {
            number("width", r.width) + number("height", r.height) +
            ",\"caption\":" + quoted(r.caption) + number("fontPixels", layout::fontPixels(r)) +
            flag("bold", r.font.bold) + flag("hiddenAtStart", r.hiddenAtStart) +
-           ",\"picture\":" + quoted(layout::pictureName(r.picture)) +
+           flag("wordWrap", r.wordWrap) + ",\"picture\":" + quoted(layout::pictureName(r.picture)) +
            ",\"designColour\":" + rgb(layout::designColour(r.colour)) +
            ",\"accessibleName\":" + quoted(accessibleName(r)) +
            ",\"handler\":" + quoted(r.handler) + "}";

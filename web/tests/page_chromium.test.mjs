@@ -11,6 +11,7 @@ import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
+import { labelFittingProblems, labelLinesInPage, pageReady, wrappedLabels } from './page_ready.mjs';
 import { assertSeen as checkSeen, HINTS, seen as readSeen, START } from './seen.mjs';
 
 const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
@@ -31,11 +32,10 @@ after(async () => {
     stopWatchdog();
 });
 
-// Loads the page afresh, in its start state, with its fonts loaded and its labels fitted (the
-// page fits them in its own callback on document.fonts.ready, which comes before this one).
+// Loads the page afresh, in its start state, with its fonts loaded and its program ready.
 async function fresh() {
     await page.goto(url, { waitUntil: 'load' });
-    await page.evaluate(() => document.fonts.ready);
+    await page.evaluate(pageReady);
 }
 
 async function click(names) {
@@ -156,18 +156,74 @@ test('the same texts, fonts, colours and title as the laid-out window', async ()
 
 test('each picture shows, decoded, the one image of its kind', async () => {
     const pictures = layout.records.filter((r) => r.kind === 'picture');
-    const shown = await page.evaluate((names) => names.map((name) => {
-        const img = document.getElementById(name);
-        return { src: img.src, decoded: img.complete && img.naturalWidth > 0 };
-    }), pictures.map((r) => r.name));
+    const shown = await page.evaluate((names) => Promise.all(names.map(async (name) => {
+        const element = document.getElementById(name);
+        const source = /^url\("(.*)"\)$/.exec(getComputedStyle(element).backgroundImage)?.[1] ?? '';
+        const image = new Image();
+        image.src = source;
+        const decoded = await image.decode().then(() => image.naturalWidth > 0, () => false);
+        return { src: source, decoded, role: element.getAttribute('role') };
+    })), pictures.map((r) => r.name));
     const sourceOf = new Map();
     pictures.forEach((r, i) => {
         assert.ok(shown[i].decoded, r.name);
+        assert.equal(shown[i].role, 'img', r.name);
         assert.equal(shown[i].src, sourceOf.get(r.picture) ?? shown[i].src, r.name);
         sourceOf.set(r.picture, shown[i].src);
     });
     assert.equal(new Set(sourceOf.values()).size, sourceOf.size, 'one image for each kind');
     assert.deepEqual([...sourceOf.keys()].sort(), ['closing', 'logo', 'thumbsDown', 'thumbsUp']);
+});
+
+test('the labels fitted when the page was built keep their lines, no narrower than needed', async () => {
+    await fresh();
+    const found = await page.evaluate(labelLinesInPage, wrappedLabels(layout));
+    assert.ok(found.some((label) => label.wider !== null), 'a label is drawn narrower');
+    assert.deepEqual(labelFittingProblems(found), []);
+});
+
+test('clicks before the program is ready are answered in order once it is', async () => {
+    // The clicks come as soon as the markup is parsed, before the program has started; in a tab
+    // of its own, so that the other tests load the page without them.
+    const scenario = readClickScenarios(scenarioPath).find((s) => s.clicks.length > 4);
+    const tab = await session.context.newPage();
+    try {
+        await tab.addInitScript((names) => {
+            document.addEventListener('DOMContentLoaded', () => {
+                window.clickedBeforeReady = !window.abiturwahlReady;
+                for (const name of names) document.getElementById(name).click();
+            });
+        }, scenario.clicks);
+        await tab.goto(url, { waitUntil: 'load' });
+        await tab.evaluate(pageReady);
+        assert.equal(await tab.evaluate(() => window.clickedBeforeReady), true);
+        const { clicks, ...expected } = scenario;
+        await checkSeen((fn, arg) => tab.evaluate(fn, arg), expected, `${clicks.join(' ')} before ready`);
+    } finally {
+        await tab.close();
+    }
+});
+
+test('with scripts off the markup alone shows the whole start window and says that the checks need JavaScript', async () => {
+    const off = await openInChromium(url, { viewport: { width: 1000, height: 589 }, javaScriptEnabled: false });
+    try {
+        await off.page.evaluate(() => document.fonts.ready);
+        const shown = await off.page.evaluate(() => ({
+            notice: document.getElementById('noscript')?.checkVisibility() ? document.getElementById('noscript').textContent : null,
+            verdicts: [...document.querySelectorAll('#Form1 [role=img]')].filter((e) => e.checkVisibility())
+                .map((e) => `${e.id} ${getComputedStyle(e).backgroundImage.startsWith('url("data:image/svg+xml,')}`).sort(),
+            narrowed: document.getElementById('Label9').style.transform,
+            frame: [document.getElementById('frame').offsetWidth, document.getElementById('frame').offsetHeight],
+        }));
+        assert.match(shown.notice, /JavaScript/);
+        assert.deepEqual(shown.verdicts, ['IMG1', 'IMG11', 'IMG13', 'IMG3', 'IMG5', 'IMG7', 'IMG9', 'Image1', 'Image2']
+            .map((name) => `${name} true`));
+        assert.match(shown.narrowed, /^scaleX\(0\.\d+\)$/);
+        assert.deepEqual(shown.frame, [layout.clientWidth, layout.clientHeight]);
+        await off.page.screenshot({ path: join(screenshotDir, 'page-chromium-without-scripts.png') });
+    } finally {
+        await off.close();
+    }
 });
 
 test('the start state: every rule unmet, nothing chosen, no hint, B00 focused', async () => {

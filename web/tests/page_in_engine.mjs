@@ -2,8 +2,10 @@
 // interface drives (harness/firefox_bidi.mjs, harness/webkit.mjs): at each viewport size, every
 // click scenario that the desktop window test runs too, on a fresh page each, clicked through
 // the engine's own click; and at the end, that the pages reported no problem.
+// Before them, at the first viewport (the designed window's size), that the labels the page's
+// build fitted keep their lines in this engine.
 // A test script calls definePageTests with the engine's harness and its viewport sizes; its
-// command line is PAGE.html CLICK_SCENARIOS.txt SCREENSHOT_DIR.
+// command line is PAGE.html CLICK_SCENARIOS.txt SCREENSHOT_DIR LAYOUT_JSON.js.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -11,6 +13,8 @@ import { after, before, test } from 'node:test';
 import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
+import { readLayout } from './layout.mjs';
+import { labelFittingProblems, labelLinesInPage, pageReady, wrappedLabels } from './page_ready.mjs';
 import { assertSeen, START } from './seen.mjs';
 
 // The choice of the README's picture: every rule met, hints for Mat and Nat.
@@ -24,7 +28,7 @@ const FULL_CHOICE = ['B00', 'B11', 'B23', 'B34', 'B46', 'B55'];
 // MiniBrowser does not get narrower than its toolbar). watchdogMs: the time limit of the whole
 // script, below the ctest TIMEOUT.
 export function definePageTests({ engine, open, viewports, widest = 0, watchdogMs }) {
-    const [pagePath, scenarioPath, screenshotDir] = process.argv.slice(2);
+    const [pagePath, scenarioPath, screenshotDir, layoutProgram] = process.argv.slice(2);
     const url = fileUrl(pagePath);
     const scenarios = readClickScenarios(scenarioPath);
     const file = engine.toLowerCase();
@@ -44,13 +48,10 @@ export function definePageTests({ engine, open, viewports, widest = 0, watchdogM
 
     const inPage = (fn, arg) => session.evaluate(fn, arg);
 
-    // Loads the page afresh, in its start state, with its fonts loaded (the page fits its
-    // labels in its own callback on document.fonts.ready, which comes before this one).
+    // Loads the page afresh, in its start state, with its fonts loaded and its program ready.
     async function fresh() {
         await session.open(url);
-        await session.evaluate(async () => {
-            await document.fonts.ready;
-        });
+        await session.evaluate(pageReady);
     }
 
     // Sets the viewport; checks that the page got the asked-for size (or, where the engine
@@ -62,6 +63,13 @@ export function definePageTests({ engine, open, viewports, widest = 0, watchdogM
             `${engine}: viewport ${got.width} px wide, asked for ${width}`);
         return got;
     }
+
+    test(`${engine}: the labels fitted when the page was built keep their lines`, async () => {
+        await useViewport(viewports[0]);
+        await fresh();
+        const found = await session.evaluate(labelLinesInPage, wrappedLabels(readLayout(layoutProgram)));
+        assert.deepEqual(labelFittingProblems(found), []);
+    });
 
     for (const asked of viewports) {
         const size = `${asked.width}x${asked.height}`;

@@ -1,5 +1,5 @@
 // The pictures inside the built page, without a browser: each is the committed SVG of
-// resources/page/ as a data:image/svg+xml URL that gives back exactly that file; it draws its
+// resources/page/ as a data:image/svg+xml URL in the background of its kind's class that gives back exactly that file; it draws its
 // lettering as outlines and loads nothing, so it looks the same without fonts and within the
 // page's Content-Security-Policy; and it has the pixel size and the stretching of the JPEG the
 // desktop window shows.
@@ -14,10 +14,14 @@ const page = readFileSync(pagePath, 'utf8');
 const FILES = { thumbsDown: 'thumbs_down', thumbsUp: 'thumbs_up', logo: 'logo', closing: 'ende' };
 const PREFIX = 'data:image/svg+xml,';
 
+// The background of each kind's class in the page's style: { kind: URL }.
 function embeddedPictures() {
-    const json = page.match(/<script type="application\/json" id="pictures">(.*?)<\/script>/s);
-    assert.ok(json, 'the page has its pictures line');
-    return JSON.parse(json[1]);
+    const pictures = {};
+    for (const [, kind, url] of page.matchAll(/#Form1 \.(\w+) \{ background-image: url\("([^"]*)"\); \}/g)) {
+        pictures[kind] = url;
+    }
+    assert.deepEqual(Object.keys(pictures).sort(), Object.keys(FILES).sort(), 'the page has a picture for each kind');
+    return pictures;
 }
 
 // The width and height in a JPEG's start-of-frame segment.

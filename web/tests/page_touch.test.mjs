@@ -14,6 +14,7 @@ import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
+import { pageReady } from './page_ready.mjs';
 import { assertSeen, START } from './seen.mjs';
 
 const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
@@ -38,7 +39,7 @@ after(async () => {
 async function open(width, height, touch = true) {
     const session = await openInChromium(url, { viewport: { width, height }, hasTouch: touch, isMobile: touch });
     sessions.add(session);
-    await session.page.evaluate(() => document.fonts.ready);
+    await session.page.evaluate(pageReady);
     return session;
 }
 
@@ -145,6 +146,7 @@ test('every click scenario, tapped in the touch arrangement, shows what the desk
         const evaluate = (fn, arg) => page.evaluate(fn, arg);
         for (const scenario of readClickScenarios(scenarioPath)) {
             await page.goto(url, { waitUntil: 'load' });
+            await page.evaluate(pageReady);
             for (const name of scenario.clicks) await page.tap(`#${name}`);
             const { clicks, ...expected } = scenario;
             await assertSeen(evaluate, expected, clicks.join(' '));

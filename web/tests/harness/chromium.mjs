@@ -42,7 +42,7 @@ async function loadPlaywright() {
 
 // Opens url in a new headless Chromium. options: viewport ({ width, height }, default
 // 1280x800), deviceScaleFactor (default 1), hasTouch and isMobile (a phone's or tablet's
-// touch screen and mobile viewport; default false). The caller must await close() in every case:
+// touch screen and mobile viewport; default false), javaScriptEnabled (default true). The caller must await close() in every case:
 // it ends the browser and removes the temporary home and profile.
 export async function openInChromium(url, options = {}) {
     const { chromium } = await loadPlaywright();
@@ -61,6 +61,7 @@ export async function openInChromium(url, options = {}) {
             deviceScaleFactor: options.deviceScaleFactor ?? 1,
             hasTouch: options.hasTouch ?? false,
             isMobile: options.isMobile ?? false,
+            javaScriptEnabled: options.javaScriptEnabled ?? true,
             timeout: 30000,
         });
     } catch (error) {

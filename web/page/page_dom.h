@@ -1,0 +1,41 @@
+// What the page's C++ does to the document: a few small functions written in JavaScript inside
+// the page's script (EM_JS), on the window's elements by their place in layout::kLayout.
+// Precondition for all but findWindow: findWindow has run.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace abitur::web::dom {
+
+// Finds the elements of the window's markup and makes every object with a click handler call
+// abiturwahl_click with its place. Precondition: the document holds the window's markup.
+void findWindow();
+
+// A button's face: bold (and pressed, for screen readers) or not, and its designed pixel size
+// (0 keeps the size it has).
+void setFace(std::size_t record, bool bold, int pixelSize);
+
+void setHidden(std::size_t record, bool hidden);
+
+// A hint button's caption and its name for screen readers (the page's name: see pageButtonName).
+// A blank one is hidden from screen readers and left out of the tab order.
+void setHint(std::size_t record, const std::string& caption, const std::string& name);
+
+// Says the sentence in the page's polite live region, so that screen readers read it.
+void announce(const std::string& sentence);
+
+// Tries to close the tab (a page may close only a window a script opened); shows the notice
+// over the window, which a click removes.
+void closeOrNotify(const std::string& notice);
+
+// Keeps the designed window scaled to the viewport (the touch arrangement sizes itself in the
+// stylesheet over what is set here).
+void keepFitted(int clientWidth, int clientHeight);
+
+void focus(std::size_t record);
+
+// Marks the program ready and answers, in order, the clicks that came before it was.
+void answerEarlyClicks();
+
+}  // namespace abitur::web::dom
