@@ -1,0 +1,122 @@
+// The two reports on a small year group: the readable one line by line with its summary, with
+// and without colour; the table with its columns, quoting and formula-like cells written as
+// text; and the table read back by the reader giving the same pupils.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "batch_test_support.h"
+#include "csv_report.h"
+#include "text_report.h"
+
+namespace abitur::batch {
+namespace {
+
+class StringSink : public ByteSink {
+  public:
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+// One pupil of each kind, and names that a browser or spreadsheet might take for markup or
+// a formula.
+const std::string kTable =
+    "Name;Klasse;P1;P2;P3;P4;P5;BLL\n"
+    "Anna Müller;12a;Deu;Spr;Mat;Nat;Ges;MN\n"
+    "<img src=x onerror=alert(1)>;12b;Deu;Spr;;;;\n"
+    "=HYPERLINK(\"http://x\");12c;Deu;Englich;;;;\n"
+    "\"Ben\x1b]0;x\x07\";;Deu;Spr;Ges;Mat;Musik;LSK\n";
+
+template <typename Report, typename... Options>
+std::string report(std::string_view table, Options... options) {
+    StringSink sink;
+    Report report(sink, options...);
+    YearGroupReader reader(report);
+    EXPECT_TRUE(reader.feed(table) && reader.finish()) << reader.error();
+    report.finish();
+    return sink.text;
+}
+
+TEST(TextReportTest, OneLinePerPupilThenTheSummary) {
+    EXPECT_EQ(report<TextReport>(kTable, false),
+              "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat\n"
+              "Zeile 3 · <img src=x onerror=alert(1)>, 12b: nicht erfüllt: Beide schriftlichen "
+              "Prüfungen auf grundlegendem Niveau gewählt; Mündliche Prüfung gewählt; "
+              "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt; "
+              "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt\n"
+              "Zeile 4 · =HYPERLINK(\"http://x\"), 12c: Fehler: Spalte P2: „Englich“ ist kein "
+              "bekanntes Fach (am nächsten kommt „Englisch“).\n"
+              "Zeile 5 · Ben\uFFFD]0;x\uFFFD: alle Regeln erfüllt; die BLL kann keine Prüfung "
+              "ersetzen\n"
+              "\n"
+              "4 Schülerinnen und Schüler: 2 erfüllen alle Regeln, 1 mit offenen Regeln, 1 Zeile "
+              "mit Fehlern.\n");
+}
+
+TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {
+    const std::string coloured = report<TextReport>(kTable, true);
+    EXPECT_NE(coloured.find("12a: \x1b[32malle Regeln erfüllt\x1b[0m;"), std::string::npos);
+    EXPECT_NE(coloured.find("12b: \x1b[31mnicht erfüllt:\x1b[0m Beide"), std::string::npos);
+    EXPECT_NE(coloured.find("12c: \x1b[1;31mFehler:\x1b[0m Spalte P2"), std::string::npos);
+    EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\x1b'), 8) << "4 verdicts, each reset";
+}
+
+TEST(CsvReportTest, TheInputsColumnsThenTheRulesHintsAndError) {
+    const std::string table =
+        "Name,P1,P2,P3,P4,P5,BLL\n"
+        "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN\n"
+        "Ben,Deu,Englich,,,,\n";
+    EXPECT_EQ(report<CsvReport>(table),
+              "\xEF\xBB\xBFName,P1,P2,P3,P4,P5,BLL,"
+              "Beide Prüfungen auf erhöhtem Niveau gewählt,"
+              "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt,"
+              "Mündliche Prüfung gewählt,"
+              "Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt,"
+              "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt,"
+              "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt,"
+              "\"Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik\","
+              "kann ersetzen,Fehler\r\n"
+              "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN,ja,ja,ja,ja,ja,ja,ja,\"Mat, Nat\",\r\n"
+              "Ben,Deu,Englich,,,,,,,,,,,,,\"Zeile 3, Spalte P2: „Englich“ ist kein bekanntes "
+              "Fach (am nächsten kommt „Englisch“).\"\r\n");
+}
+
+TEST(CsvReportTest, FormulaLikeCellsAreWrittenAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+49 30", "'+49 30"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"Anna = Ann", "Anna = Ann"},
+        {"<img src=x onerror=alert(1)>", "<img src=x onerror=alert(1)>"},
+    };
+    for (const auto& [cell, written] : cases) {
+        std::string out;
+        appendCsvCell(out, cell, ';');
+        EXPECT_EQ(out, written) << cell;
+    }
+}
+
+TEST(CsvReportTest, ReadBackItGivesTheSamePupilsAndVerdicts) {
+    const test::ReadTable original = test::readTable(kTable);
+    const test::ReadTable again = test::readTable(report<CsvReport>(kTable));
+    ASSERT_TRUE(again.readable) << again.error;
+    ASSERT_EQ(again.pupils.size(), original.pupils.size());
+    for (std::size_t i = 0; i < original.pupils.size(); ++i) {
+        const auto& before = original.pupils[i];
+        const auto& after = again.pupils[i];
+        EXPECT_EQ(after.result, before.result);
+        EXPECT_EQ(after.error.empty(), before.error.empty());
+        const std::string name =
+            before.cells[0].starts_with("=") ? "'" + before.cells[0] : before.cells[0];
+        EXPECT_EQ(after.cells[0], name);
+        EXPECT_EQ(after.cells[15], test::hintList(before.result));
+        EXPECT_EQ(after.cells[16], before.error);
+    }
+}
+
+}  // namespace
+}  // namespace abitur::batch
