@@ -1,0 +1,148 @@
+// The command abiturwahl-jahrgang without starting it: its command line, the check of an open
+// file with its exit status, the lines about files it cannot open, and when it colours.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "year_group_check.h"
+
+namespace abitur::jahrgang {
+namespace {
+
+Invocation read(std::vector<std::string_view> arguments) {
+    return readCommandLine(arguments);
+}
+
+TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
+    using A = Invocation::Action;
+    struct Case {
+        std::vector<std::string_view> arguments;
+        A action;
+        const char* file;
+        bool csv;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"jahrgang.csv"}, A::check, "jahrgang.csv", false, ""},
+        {{"--csv", "-"}, A::check, "-", true, ""},
+        {{"-", "--csv"}, A::check, "-", true, ""},
+        {{"--", "--csv"}, A::check, "--csv", false, ""},
+        {{"-h"}, A::help, "", false, ""},
+        {{"a.csv", "--help"}, A::help, "", false, ""},
+        {{"-v"}, A::version, "", false, ""},
+        {{},
+         A::error,
+         "",
+         false,
+         "abiturwahl-jahrgang: Welche Datei? Es fehlt der Name der Datei, oder „-“ für die "
+         "Standardeingabe (Hilfe: abiturwahl-jahrgang --help)\n"},
+        {{"--farbe", "a.csv"},
+         A::error,
+         "",
+         false,
+         "abiturwahl-jahrgang: unbekannte Option „--farbe“ (Hilfe: abiturwahl-jahrgang --help)\n"},
+        {{"a.csv", "b.csv"},
+         A::error,
+         "",
+         false,
+         "abiturwahl-jahrgang: nur eine Datei auf einmal, dazu „b.csv“ (Hilfe: abiturwahl-jahrgang "
+         "--help)\n"},
+    };
+    for (const Case& c : cases) {
+        const Invocation got = read(c.arguments);
+        EXPECT_EQ(got.action, c.action) << c.message;
+        EXPECT_EQ(got.file, c.file);
+        EXPECT_EQ(got.csv, c.csv);
+        EXPECT_EQ(got.message, c.message);
+    }
+    EXPECT_TRUE(helpText().starts_with("Aufruf: abiturwahl-jahrgang [--csv] DATEI\n"));
+    EXPECT_EQ(versionText(), "abiturwahl-jahrgang (" ABITURWAHL_NAME ") " ABITURWAHL_VERSION "\n");
+}
+
+class StringSink : public batch::ByteSink {
+  public:
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+// A file with the text, open for reading from its start.
+int fileWith(const std::string& text) {
+    std::FILE* file = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+    const int fd = ::dup(fileno(file));
+    std::fclose(file);
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+TEST(JahrgangCheckTest, TheExitStatusSaysWhatWasFound) {
+    const std::string header = "Name;P1;P2;P3;P4;P5\n";
+    struct Case {
+        std::string table;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {header + "Anna;Deu;Spr;Mat;Nat;Ges\n", kAllMet, ""},
+        {header, kAllMet, ""},
+        {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;Deu;Spr;Mat;Nat;\n", kFound, ""},
+        {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;Deu;Englich;Mat;Nat;Ges\n", kFound, ""},
+        {"Name;Klasse\n", kCannotRead,
+         "abiturwahl-jahrgang: „j.csv“: Die erste nicht leere Zeile (Zeile 1) ist keine Kopfzeile "
+         "mit den Spalten P1 bis P5: „Name;Klasse“\n"},
+        {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;" + std::string(70000, 'x') + "\n", kCannotRead,
+         "abiturwahl-jahrgang: „j.csv“: Zeile 3 ist länger als 64 KiB.\n"},
+    };
+    for (const Case& c : cases) {
+        for (bool csv : {false, true}) {
+            const int fd = fileWith(c.table);
+            StringSink out;
+            std::string error;
+            EXPECT_EQ(checkYearGroup(fd, "j.csv", {.csv = csv}, out, error), c.status) << c.table;
+            EXPECT_EQ(error, c.error);
+            ::close(fd);
+            // What was read before the file turned out unreadable stays reported.
+            EXPECT_EQ(out.text.find("Anna") != std::string::npos,
+                      c.table.find("Anna") != std::string::npos);
+        }
+    }
+}
+
+TEST(JahrgangCheckTest, AFileThatCannotBeOpenedIsNamedWithTheReason) {
+    std::string error;
+    EXPECT_EQ(openInput("/nonexistent/j.csv", error), -1);
+    EXPECT_EQ(error, "abiturwahl-jahrgang: „/nonexistent/j.csv“: Die Datei gibt es nicht.\n");
+    EXPECT_EQ(openInput("/", error), -1);
+    EXPECT_EQ(error, "abiturwahl-jahrgang: „/“: Das ist ein Ordner, keine Datei.\n");
+    EXPECT_EQ(openInput("-", error), STDIN_FILENO);
+    EXPECT_EQ(fileName("-"), "die Standardeingabe");
+}
+
+TEST(JahrgangCheckTest, ColourOnlyOnATerminalAndNotWithNoColor) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const int follower = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(follower, 0);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    EXPECT_TRUE(colourWanted(follower, nullptr, "xterm"));
+    EXPECT_TRUE(colourWanted(follower, "", nullptr)) << "an empty NO_COLOR is not set";
+    EXPECT_FALSE(colourWanted(follower, "1", "xterm"));
+    EXPECT_FALSE(colourWanted(follower, nullptr, "dumb"));
+    EXPECT_FALSE(colourWanted(pipe[1], nullptr, "xterm"));
+    for (int fd : {terminal, follower, pipe[0], pipe[1]}) {
+        ::close(fd);
+    }
+}
+
+}  // namespace
+}  // namespace abitur::jahrgang
