@@ -26,15 +26,14 @@ find_program(ABITURWAHL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # abiturwahl_single_file_page(TARGET SHELL)
 # Links the executable TARGET as one HTML file, TARGET.html, built around the HTML file SHELL
-# (which holds {{{ SCRIPT }}} at the end of its body): the WebAssembly is inlined as base64 and
-# compiled synchronously, so main() has built the page before the load event; no eval or
-# new Function (embind included), so the page's Content-Security-Policy needs no 'unsafe-eval';
-# no code for node or workers. The HTML is left as the shell has it: emcc 3.1.6's HTML minifier
+# (which holds {{{ SCRIPT }}}): the WebAssembly is inlined as base64 and compiled synchronously
+# when the script runs; no eval or new Function, so the page's Content-Security-Policy needs no
+# 'unsafe-eval'; no code for node or workers; no embind (the page talks to its document through
+# a few EM_JS functions). The HTML is left as the shell has it: emcc 3.1.6's HTML minifier
 # step fails (it passes htmlmin a malformed command line).
 function(abiturwahl_single_file_page target shell)
     set_target_properties(${target} PROPERTIES SUFFIX .html)
     target_link_options(${target} PRIVATE
-        -lembind
         -sSINGLE_FILE=1
         -sWASM_ASYNC_COMPILATION=0
         -sDYNAMIC_EXECUTION=0
