@@ -10,19 +10,19 @@ include(GNUInstallDirs)
 set(abiturwahl_docdir ${CMAKE_INSTALL_DATADIR}/doc/abiturwahl)
 set(abiturwahl_icondir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The changelog's newest entry and the manual page name the version of the project; a new
+# The changelog's newest entry and the manual pages name the version of the project; a new
 # version needs a new changelog entry.
-foreach(file changelog abiturwahl.1)
+foreach(file changelog abiturwahl.1 abiturwahl-jahrgang.1)
     file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${file} head LIMIT_COUNT 2)
     if(NOT head MATCHES "[ (\"]${PROJECT_VERSION}[)\"]")
         message(FATAL_ERROR "packaging/${file} does not name version ${PROJECT_VERSION} at its top")
     endif()
 endforeach()
 
-# The manual page and the changelog are installed compressed, as Debian wants them: gzip -9n,
+# The manual pages and the changelog are installed compressed, as Debian wants them: gzip -9n,
 # which stores no name and no time, so that every build gives the same bytes.
 set(abiturwahl_gzipped)
-foreach(file changelog abiturwahl.1)
+foreach(file changelog abiturwahl.1 abiturwahl-jahrgang.1)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${file}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
         COMMAND sh -c "gzip -9n -c \"$1\" >\"$2\"" sh ${PROJECT_SOURCE_DIR}/packaging/${file}
@@ -33,15 +33,18 @@ foreach(file changelog abiturwahl.1)
 endforeach()
 add_custom_target(abiturwahl_packaging_files ALL DEPENDS ${abiturwahl_gzipped})
 
-install(TARGETS abiturwahl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window and the command that checks a whole year group.
+install(TARGETS abiturwahl abiturwahl-jahrgang RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # When installing stripped (cpack, cmake --install --strip), also drop the compiler's notes
 # that strip keeps, as Debian's own packages do.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/abiturwahl\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
+foreach(program abiturwahl abiturwahl-jahrgang)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/abiturwahl.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -59,6 +62,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/art/abiturwahl_icon.svg
         DESTINATION ${abiturwahl_icondir}/scalable/apps RENAME abiturwahl.svg)
 
 install(FILES ${PROJECT_BINARY_DIR}/packaging/abiturwahl.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/abiturwahl-jahrgang.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # .reuse/dep5 is a machine-readable Debian copyright file of the whole source.
 install(FILES ${PROJECT_SOURCE_DIR}/.reuse/dep5 DESTINATION ${abiturwahl_docdir} RENAME copyright)
@@ -102,7 +106,13 @@ A single window in which pupils check a planned choice of Abitur
 examination subjects: the five examinations P1 to P5 and the special
 learning achievement (BLL). Seven rules are shown as a green thumbs-up or
 a red thumbs-down, with hints on which basic-level written examination the
-BLL may replace.")
+BLL may replace.
+.
+Mit abiturwahl-jahrgang prüft die Oberstufenkoordination die geplante Wahl
+eines ganzen Jahrgangs auf einmal, aus einer Tabelle (CSV).
+.
+With abiturwahl-jahrgang, the coordinator checks a whole year group's
+planned choices at once, from a spreadsheet saved as CSV.")
 # Libraries from the binary (dpkg-shlibdeps), plus what is loaded at run time: the X11
 # platform plugin of Qt and the font the window is drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "accepted_names.h"
+
 #ifndef ABITURWAHL_VERSION
 #error "ABITURWAHL_NAME and ABITURWAHL_VERSION come from the CMake project"
 #endif
@@ -36,6 +38,8 @@ Invocation readCommandLine(std::span<const std::string_view> arguments) {
             return {Invocation::Action::help};
         } else if (option && (argument == "-v" || argument == "--version")) {
             return {Invocation::Action::version};
+        } else if (option && argument == "--namen") {
+            return {Invocation::Action::names};
         } else if (option && argument == "--csv") {
             invocation.csv = true;
         } else if (option) {
@@ -67,12 +71,38 @@ std::string helpText() {
            "\n"
            "Optionen:\n"
            "  --csv           schreibt den Bericht als Tabelle (CSV, UTF-8) statt als Text\n"
+           "  --namen         zeigt alle Namen für Fächer und Aufgabenfelder\n"
            "  -h, --help      zeigt diese Hilfe\n"
            "  -v, --version   zeigt Namen und Version des Programms\n"
            "\n"
            "Rückgabewert: 0, wenn jede Wahl alle sieben Regeln erfüllt; 1, wenn eine Regel\n"
            "offen ist oder eine Zeile einen Fehler hat; 2, wenn die Datei nicht gelesen werden\n"
            "kann oder der Aufruf falsch ist. Farbe nur im Terminal; NO_COLOR schaltet sie ab.\n";
+}
+
+std::string namesText() {
+    std::string text = "Fächer (Spalten P1 bis P5):\n";
+    for (const batch::Subject& subject : batch::kSubjects) {
+        text += "  " + std::string(subject.name);
+        for (std::size_t i = 0; i < subject.otherNames.size() && !subject.otherNames[i].empty();
+             ++i) {
+            text += (i == 0 ? ": " : ", ") + std::string(subject.otherNames[i]);
+        }
+        text += batch::oralOnly(subject) ? " (nur P5)\n" : "\n";
+    }
+    text += "Aufgabenfelder (Spalte BLL; auch ein Fach steht für sein Aufgabenfeld):\n";
+    for (const batch::FieldNames& field : batch::kFieldNames) {
+        std::string line;
+        for (const auto& names : {field.longNames, field.shortNames}) {
+            for (std::string_view name : names) {
+                line += name.empty() ? "" : (line.empty() ? "" : ", ") + std::string(name);
+            }
+        }
+        text += "  " + line + "\n";
+    }
+    return text +
+           "Groß- und Kleinschreibung zählt nicht; ä, ö, ü und ß auch als ae, oe, ue und ss.\n"
+           "Die langen Namen der Aufgabenfelder auch gebeugt und mit „Aufgabenfeld“.\n";
 }
 
 std::string versionText() {

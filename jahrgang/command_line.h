@@ -1,5 +1,6 @@
 // The command line of abiturwahl-jahrgang: one file (or "-" for standard input), --csv for the
-// report as a table, --help and --version. All texts are German, as the program's own.
+// report as a table, --namen for the accepted names, --help and --version. All texts are
+// German, as the program's own.
 #pragma once
 
 #include <span>
@@ -9,7 +10,7 @@
 namespace abitur::jahrgang {
 
 struct Invocation {
-    enum class Action { check, help, version, error };
+    enum class Action { check, names, help, version, error };
     Action action = Action::check;
     std::string file;     // with check: the path as given, "-" for standard input
     bool csv = false;     // with check: the report as a table
@@ -21,5 +22,7 @@ Invocation readCommandLine(std::span<const std::string_view> arguments);
 
 std::string helpText();
 std::string versionText();
+// The names a cell may give a subject or a field, from the core's table.
+std::string namesText();
 
 }  // namespace abitur::jahrgang

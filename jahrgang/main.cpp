@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         case Invocation::Action::version:
             writeTo(STDOUT_FILENO, versionText());
             return 0;
+        case Invocation::Action::names:
+            writeTo(STDOUT_FILENO, namesText());
+            return 0;
         case Invocation::Action::error:
             writeTo(STDERR_FILENO, invocation.message);
             return kCannotRead;

@@ -36,6 +36,7 @@ TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
         {{"-h"}, A::help, "", false, ""},
         {{"a.csv", "--help"}, A::help, "", false, ""},
         {{"-v"}, A::version, "", false, ""},
+        {{"--namen"}, A::names, "", false, ""},
         {{},
          A::error,
          "",
@@ -63,6 +64,17 @@ TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
     }
     EXPECT_TRUE(helpText().starts_with("Aufruf: abiturwahl-jahrgang [--csv] DATEI\n"));
     EXPECT_EQ(versionText(), "abiturwahl-jahrgang (" ABITURWAHL_NAME ") " ABITURWAHL_VERSION "\n");
+}
+
+TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
+    const std::string names = namesText();
+    for (const char* line :
+         {"Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n", "  Informatik: Inf, If (nur P5)\n",
+          "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nAufgabenfelder",
+          "  gesellschaftswissenschaftlich, GW\n"}) {
+        EXPECT_NE(names.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 25 + 3 + 4);
 }
 
 class StringSink : public batch::ByteSink {
