@@ -1,19 +1,18 @@
-// The page's speed in headless Chromium, beside a bare page with one button and the same title,
-// both opened from disk in one browser, each load in a new tab, the two kinds alternating:
+// The page's speed in headless Chromium, beside the same file with every script removed and a
+// bare page with one button and the same title, all opened from disk in one browser, each load
+// in a new tab, the three kinds alternating:
 //   - the file's size;
 //   - navigation start to the first contentful paint, and to the first frame painted of the
-//     complete window: after the load event (the WebAssembly has built the window by then),
-//     once the document's fonts are ready and the labels fitted to them (the page fits them in
-//     its own callback on document.fonts.ready, which runs before the one measuring here); the
-//     time is taken in a task posted from the next animation frame, which runs once that frame
-//     has been painted;
+//     complete window: after the load event, once the document's fonts are ready and every
+//     picture shown is decoded; the time is taken in a task posted from the next animation
+//     frame, which runs once that frame has been painted. The page paints its window from its
+//     markup (its program starts after the first frame), so the copy without scripts is the
+//     floor of this figure;
+//   - the first input answered: a click on B00 made at the load event, up to the moment the
+//     page shows its answer (B00 pressed), whenever the program is ready for it;
 //   - one click: element.click() timed with performance.now() around batches of clicks, so the
 //     handler, the evaluation and the page update (style changes only; no layout, no paint);
 //   - a click up to its next frame painted, clicked at an arbitrary moment of the frame.
-// Beside them, as a floor for the load figures, the window's markup alone: the same file without
-// its scripts, its fonts (the text falls back to the system's Liberation Sans or Arial) and so
-// without its pictures, which the program sets (their empty boxes are left unseen, not drawn as
-// broken images), the frame sized as the window.
 // Prints a table of the medians beside their budgets; exits 1 when a budget is not met.
 // Usage: node page_bench.mjs PAGE.html WORK_DIR [LOADS]   (LOADS of each kind, default 15)
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -29,17 +28,40 @@ const CLICKS_PER_BATCH = 64;
 const FRAME_CLICKS = 40;
 
 // Runs in every tab before its own scripts: resolves with the time of the first painted frame of
-// the complete window, as described above.
+// the complete window and of the first input answered, as described above.
 function measureCompleteWindow() {
-    const painted = new Promise((resolve) => {
-        addEventListener('load', () => {
-            document.fonts.ready.then(() => requestAnimationFrame(() => {
-                const channel = new MessageChannel();
-                channel.port1.onmessage = () => resolve(performance.now());
-                channel.port2.postMessage(null);
-            }));
-        });
-    });
+    const afterNextFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(null);
+    }));
+    const decodedPictures = () => {
+        const sources = new Set();
+        for (const picture of document.querySelectorAll('[role=img]')) {
+            const match = /^url\("(.*)"\)$/.exec(getComputedStyle(picture).backgroundImage);
+            if (match && picture.checkVisibility()) sources.add(match[1]);
+        }
+        return Promise.all([...sources].map((source) => {
+            const image = new Image();
+            image.src = source;
+            return image.decode();
+        }));
+    };
+    const loaded = new Promise((resolve) => addEventListener('load', resolve));
+    const painted = loaded.then(() => Promise.all([document.fonts.ready, decodedPictures()])).then(afterNextFrame);
+    // A click at the load event, answered once B00 shows it is pressed.
+    const answered = loaded.then(() => new Promise((resolve) => {
+        const button = document.getElementById('B00');
+        if (!button) return resolve(null);
+        const start = performance.now();
+        new MutationObserver((changes, observer) => {
+            if (button.getAttribute('aria-pressed') === 'true') {
+                observer.disconnect();
+                resolve(performance.now() - start);
+            }
+        }).observe(button, { attributes: true });
+        button.click();
+    }));
     const firstContentfulPaint = new Promise((resolve) => {
         new PerformanceObserver((list) => {
             const entry = list.getEntriesByName('first-contentful-paint')[0];
@@ -50,19 +72,16 @@ function measureCompleteWindow() {
     // the frame is presented, a little after the task above may have run.
     window.abiturwahlBench = Promise.all([painted, firstContentfulPaint]).then(([complete, contentful]) =>
         ({ complete: Math.max(complete, contentful), firstContentfulPaint: contentful }));
+    window.abiturwahlFirstInput = answered;
 }
 
-// The page's file reduced to the window's markup and style, as described above.
-function markupOnly(html) {
-    const size = html.match(/id="Form1" style="width:(\d+)px;height:(\d+)px/);
-    if (!size) throw new Error('the page has no window (#Form1 with its width and height) to keep');
-    const [, width, height] = size;
-    return html
-        .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '')
-        .replace(/@font-face\s*\{[^}]*\}\s*/g, '')
-        .replace(/(["'])Abiturwahl Sans\1,\s*/g, '')
-        .replace('</head>', '<style>#Form1 .picture { visibility: hidden; }</style>\n</head>')
-        .replace('<div id="frame">', `<div id="frame" style="width:${width}px;height:${height}px">`);
+// The page's file without any script: its markup, style, fonts and pictures.
+function withoutScripts(html) {
+    const stripped = html
+        .replace(/<template id="program">[\s\S]*?<\/template>\s*/g, '')
+        .replace(/<script\b[^>]*>[\s\S]*?<\/script>\s*/g, '');
+    if (stripped.includes('<script')) throw new Error('a script is left in the copy without scripts');
+    return stripped;
 }
 
 const median = (values) => {
@@ -129,8 +148,8 @@ try {
     writeFileSync(barePath, `<!doctype html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n`
         + `<title>${escaped}</title>\n</head>\n<body><button type="button">Deu</button></body>\n</html>\n`);
     const bareUrl = fileUrl(barePath);
-    const markupPath = join(workDir, 'markup-only.html');
-    writeFileSync(markupPath, markupOnly(readFileSync(pagePath, 'utf8')));
+    const markupPath = join(workDir, 'without-scripts.html');
+    writeFileSync(markupPath, withoutScripts(readFileSync(pagePath, 'utf8')));
     const markupUrl = fileUrl(markupPath);
     await session.context.addInitScript(measureCompleteWindow);
 
@@ -145,9 +164,22 @@ try {
     }
     const figure = (kind, key) => median(results[kind].map((r) => r[key]));
 
+    const firstInputs = [];
+    for (let i = 0; i < loads; ++i) {
+        const tab = await session.context.newPage();
+        try {
+            await tab.goto(pageUrl, { waitUntil: 'load' });
+            firstInputs.push(await tab.evaluate(() => window.abiturwahlFirstInput));
+        } finally {
+            await tab.close();
+        }
+    }
+    const firstInput = median(firstInputs);
+
     const tab = session.page;
     await tab.goto(pageUrl, { waitUntil: 'load' });
     await tab.evaluate(() => window.abiturwahlBench);
+    await tab.waitForFunction(() => window.abiturwahlReady);
     const click = median(await timeClicks(tab));
     const clickToFrame = median(await timeClickToFrame(tab));
     const problems = session.problems;
@@ -157,15 +189,16 @@ try {
     const pageComplete = figure('page', 'complete');
     const markupComplete = figure('markup', 'complete');
     const rows = [
-        ['page file size', size.toFixed(1), 'kB', '<= 300 kB', size <= 300],
+        ['page file size', size.toFixed(1), 'kB', '<= 160 kB', size <= 160],
         ['navigation start to first contentful paint, bare', figure('bare', 'firstContentfulPaint').toFixed(1), 'ms'],
         ['navigation start to first contentful paint, page', figure('page', 'firstContentfulPaint').toFixed(1), 'ms'],
-        ['navigation start to complete window painted, bare', bareComplete.toFixed(1), 'ms'],
-        ['navigation start to complete window painted, page', pageComplete.toFixed(1), 'ms'],
-        ['complete window painted, page / bare', (pageComplete / bareComplete).toFixed(2), '',
-            '<= 1.5', pageComplete / bareComplete <= 1.5],
-        ['complete window painted, window markup alone', markupComplete.toFixed(1), 'ms'],
-        ['complete window painted, window markup alone / bare', (markupComplete / bareComplete).toFixed(2), ''],
+        ['complete window painted, bare', bareComplete.toFixed(1), 'ms'],
+        ['complete window painted, page without scripts', markupComplete.toFixed(1), 'ms'],
+        ['complete window painted, page', pageComplete.toFixed(1), 'ms'],
+        ['complete window, page / page without scripts', (pageComplete / markupComplete).toFixed(2), '',
+            '<= 1.2', pageComplete / markupComplete <= 1.2],
+        ['complete window, page / bare', (pageComplete / bareComplete).toFixed(2), ''],
+        ['first input (a click at load) answered after load', firstInput.toFixed(1), 'ms'],
         ['one click: handler, evaluation, page update', (click * 1000).toFixed(2), 'us', '<= 200 us', click <= 0.2],
         ['click to its next frame painted', clickToFrame.toFixed(1), 'ms', '<= 16 ms', clickToFrame <= 16],
     ];
