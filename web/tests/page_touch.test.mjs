@@ -48,6 +48,16 @@ async function close(session) {
     await session.close();
 }
 
+// Runs body(session) on a fresh page of the given size, and closes it in every case.
+async function withPage(width, height, touch, body) {
+    const session = await open(width, height, touch);
+    try {
+        return await body(session);
+    } finally {
+        await close(session);
+    }
+}
+
 // The page's geometry as a user meets it: whether it scrolls sideways or was zoomed out, and
 // every target (the buttons shown and the closing picture) with its size and whether a tap at
 // its centre reaches it and nothing else.
@@ -72,8 +82,7 @@ function readTargets(answering) {
 
 test('phones and tablets: no sideways scrolling, finger-sized targets a tap reaches, axe clean', async () => {
     for (const [width, height] of PHONES_AND_TABLETS) {
-        const session = await open(width, height);
-        try {
+        await withPage(width, height, true, async (session) => {
             const page = session.page;
             const shown = await page.evaluate(readTargets, ANSWERS_CLICKS);
             const size = `${width}x${height}`;
@@ -88,16 +97,13 @@ test('phones and tablets: no sideways scrolling, finger-sized targets a tap reac
             await page.evaluate(() => scrollTo(0, 0));
             const name = `page-touch-${size}.png`;
             await page.screenshot({ path: join(screenshotDir, name), fullPage: true });
-        } finally {
-            await close(session);
-        }
+        });
     }
 });
 
 test('the designed window stays where it fits and a mouse is used, and passes axe there', async () => {
     for (const [width, height] of [[1000, 589], [1920, 1080], [960, 566]]) {
-        const session = await open(width, height, false);
-        try {
+        await withPage(width, height, false, async (session) => {
             const b00 = await session.page.evaluate(() => {
                 const box = document.getElementById('B00').getBoundingClientRect();
                 return [box.width, box.height].map((v) => Math.round(v * 100) / 100);
@@ -106,24 +112,18 @@ test('the designed window stays where it fits and a mouse is used, and passes ax
             const designed = [65 * scale, 25 * scale].map((v) => Math.round(v * 100) / 100);
             assert.deepEqual(b00, designed, `${width}x${height}`);
             assert.deepEqual(await session.axe(AXE_RULES), [], `${width}x${height}: axe`);
-        } finally {
-            await close(session);
-        }
+        });
     }
     // Too small for the designed window: the touch arrangement, with a mouse too.
-    const session = await open(900, 700, false);
-    try {
+    await withPage(900, 700, false, async (session) => {
         const shown = await session.page.evaluate(readTargets, []);
         assert.equal(shown.scrollsSideways, false);
         assert.deepEqual(shown.boxes.filter((b) => Math.min(b.width, b.height) < b.least), []);
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('a phone held upright shows P1 to P5 with all their buttons and all seven verdicts at once', async () => {
-    const session = await open(390, 664);
-    try {
+    await withPage(390, 664, true, async (session) => {
         const outside = await session.page.evaluate(() => {
             const slotButtons = [...document.querySelectorAll('#Form1 button')].filter((b) => /^B[0-4]\d$/.test(b.id));
             const verdicts = [...document.querySelectorAll('#Form1 [id^=IMG]')].filter((e) => e.checkVisibility());
@@ -134,14 +134,11 @@ test('a phone held upright shows P1 to P5 with all their buttons and all seven v
         });
         assert.deepEqual(outside, []);
         await session.page.screenshot({ path: join(screenshotDir, 'page-touch-390x664.png') });
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('every click scenario, tapped in the touch arrangement, shows what the desktop shows', async () => {
-    const session = await open(390, 844);
-    try {
+    await withPage(390, 844, true, async (session) => {
         const page = session.page;
         const evaluate = (fn, arg) => page.evaluate(fn, arg);
         for (const scenario of readClickScenarios(scenarioPath)) {
@@ -151,14 +148,11 @@ test('every click scenario, tapped in the touch arrangement, shows what the desk
             const { clicks, ...expected } = scenario;
             await assertSeen(evaluate, expected, clicks.join(' '));
         }
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('turning the phone keeps the choice, the focus and the notice, and never scrolls sideways', async () => {
-    const session = await open(390, 844);
-    try {
+    await withPage(390, 844, true, async (session) => {
         const page = session.page;
         const evaluate = (fn, arg) => page.evaluate(fn, arg);
         for (const name of ['B00', 'B11', 'B23']) await page.tap(`#${name}`);
@@ -179,14 +173,11 @@ test('turning the phone keeps the choice, the focus and the notice, and never sc
         await page.setViewportSize({ width: 844, height: 390 });
         const notice = await page.evaluate(() => document.getElementById('notice')?.checkVisibility());
         assert.equal(notice, true, 'the notice stays after turning');
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('screen readers hear each change of the verdicts, once, in the live region', async () => {
-    const session = await open(390, 844);
-    try {
+    await withPage(390, 844, true, async (session) => {
         const page = session.page;
         const said = () => page.evaluate(() => {
             const region = document.getElementById('verdicts');
@@ -201,28 +192,22 @@ test('screen readers hear each change of the verdicts, once, in the live region'
         await page.tap('#B43'); // Ges leaves P5 for Mat: P5 stays chosen, the social field breaks
         assert.equal((await said()).text, 'Erfüllt: Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt. '
             + 'Nicht mehr erfüllt: Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt. 2 von 7 Regeln erfüllt.');
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('the keyboard in the touch arrangement: Tab in the designed order, Enter and Space press', async () => {
-    const order = async (width, height) => {
-        const session = await open(width, height, false);
-        try {
-            const ids = [];
-            for (let i = 0; i < 40; ++i) {
-                await session.page.keyboard.press('Tab');
-                ids.push(await session.page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
-            }
-            return ids;
-        } finally {
-            await close(session);
+    const order = (width, height) => withPage(width, height, false, async (session) => {
+        const ids = [];
+        for (let i = 0; i < 40; ++i) {
+            await session.page.keyboard.press('Tab');
+            ids.push(await session.page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
         }
-    };
-    assert.deepEqual(await order(390, 844), await order(1000, 589));
-    const session = await open(390, 844, false);
-    try {
+        return ids;
+    });
+    const touchOrder = await order(390, 844);
+    assert.equal(touchOrder.length, 40);
+    assert.deepEqual(touchOrder, await order(1000, 589));
+    await withPage(390, 844, false, async (session) => {
         const page = session.page;
         const evaluate = (fn, arg) => page.evaluate(fn, arg);
         await page.keyboard.press('Enter');
@@ -230,18 +215,13 @@ test('the keyboard in the touch arrangement: Tab in the designed order, Enter an
         await page.keyboard.press('Tab');
         await page.keyboard.press('Space');
         await assertSeen(evaluate, { ...START, emphasised: { B10: 16, B70: 13 }, met: [4] }, 'Space on B10');
-    } finally {
-        await close(session);
-    }
+    });
 });
 
 test('printing from a phone gives the designed window on one page', async () => {
-    const session = await open(390, 844);
-    try {
+    await withPage(390, 844, true, async (session) => {
         await session.page.tap('#B00');
         const pdf = (await session.page.pdf({ printBackground: true })).toString('latin1');
         assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1);
-    } finally {
-        await close(session);
-    }
+    });
 });
