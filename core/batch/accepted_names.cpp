@@ -56,40 +56,76 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Appends the folded form of one character at text[i] and returns the bytes it took.
-std::size_t foldOne(std::string_view text, std::size_t i, std::string& out) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const char c = text[i];
-    if (c >= 'A' && c <= 'Z') {
-        out += static_cast<char>(c - 'A' + 'a');
-        return 1;
+// A folded name, kept without allocating: most cells are looked up once per line.
+class Folded {
+  public:
+    void add(char c) {
+        if (size_ < data_.size()) {
+            data_[size_] = c;
+        }
+        ++size_;
     }
+    void add(std::string_view text) {
+        for (char c : text) {
+            add(c);
+        }
+    }
+    void markTooLong() { size_ = data_.size() + 1; }
+    bool empty() const { return size_ == 0; }
+    // Empty when the text was too long to be any name.
+    std::string_view view() const {
+        return size_ <= data_.size() ? std::string_view(data_.data(), size_) : std::string_view();
+    }
+
+  private:
+    std::array<char, 2 * kLongestName> data_;
+    std::size_t size_ = 0;
+};
+
+// The folded form of ä, ö, ü, ß (either case) and ẞ at text[i], or empty.
+std::string_view foldedLetter(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    length = 2;
     if (byte(0) == 0xC3 && i + 1 < text.size()) {
         switch (byte(1)) {
             case 0x84:
             case 0xA4:
-                out += "ae";
-                return 2;  // Ä ä
+                return "ae";
             case 0x96:
             case 0xB6:
-                out += "oe";
-                return 2;  // Ö ö
+                return "oe";
             case 0x9C:
             case 0xBC:
-                out += "ue";
-                return 2;  // Ü ü
+                return "ue";
             case 0x9F:
-                out += "ss";
-                return 2;  // ß
+                return "ss";
             default:
-                break;
+                return {};
         }
     }
+    length = 3;
     if (byte(0) == 0xE1 && i + 2 < text.size() && byte(1) == 0xBA && byte(2) == 0x9E) {
-        out += "ss";  // ẞ
-        return 3;
+        return "ss";
     }
-    out += c;
+    return {};
+}
+
+// Appends the folded form of one character at text[i] and returns the bytes it took.
+std::size_t foldOne(std::string_view text, std::size_t i, Folded& out) {
+    const char c = text[i];
+    if (c >= 'A' && c <= 'Z') {
+        out.add(static_cast<char>(c - 'A' + 'a'));
+        return 1;
+    }
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+        const std::string_view letter = foldedLetter(text, i, length);
+        if (!letter.empty()) {
+            out.add(letter);
+            return length;
+        }
+    }
+    out.add(c);
     return 1;
 }
 
@@ -98,12 +134,11 @@ bool isNoBreakSpace(std::string_view text, std::size_t i) {
            static_cast<unsigned char>(text[i + 1]) == 0xA0;
 }
 
-// The form in which names are compared, as findSubject describes it. Empty when the text is
-// too long to be any name.
-std::string fold(std::string_view text) {
-    std::string out;
+// The form in which names are compared, as findSubject describes it.
+void foldInto(std::string_view text, Folded& out) {
     if (text.size() > kLongestName) {
-        return out;
+        out.markTooLong();
+        return;
     }
     bool blank = false;
     for (std::size_t i = 0; i < text.size();) {
@@ -113,12 +148,17 @@ std::string fold(std::string_view text) {
             continue;
         }
         if (blank && !out.empty()) {
-            out += ' ';
+            out.add(' ');
         }
         blank = false;
         i += foldOne(text, i, out);
     }
-    return out;
+}
+
+std::string fold(std::string_view text) {
+    Folded folded;
+    foldInto(text, folded);
+    return std::string(folded.view());
 }
 
 // What a folded name stands for: a subject (its index) or a field.
@@ -162,26 +202,101 @@ void addFields(NameTable& table) {
     }
 }
 
-// Every folded name, sorted for binary search.
+// Every folded name, and what it stands for.
 const NameTable& nameTable() {
     static const NameTable table = [] {
         NameTable t;
         addSubjects(t);
         addFields(t);
-        std::sort(t.begin(), t.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
         return t;
     }();
     return table;
 }
 
+// FNV-1a: short names hash in a few cycles.
+uint32_t nameHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+}
+
+// The folded names in an open-addressing table: every line looks up six cells.
+class NameIndex {
+  public:
+    NameIndex() {
+        for (const auto& entry : nameTable()) {
+            std::size_t at = nameHash(entry.first) & kMask;
+            while (slots_[at] != nullptr) {
+                at = (at + 1) & kMask;
+            }
+            slots_[at] = &entry;
+        }
+    }
+
+    const Meaning* find(std::string_view folded) const {
+        for (std::size_t at = nameHash(folded) & kMask; slots_[at] != nullptr;
+             at = (at + 1) & kMask) {
+            if (slots_[at]->first == folded) {
+                return &slots_[at]->second;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    static constexpr std::size_t kSize = 512;  // over four times the names, so probes stay short
+    static constexpr std::size_t kMask = kSize - 1;
+    std::array<const NameTable::value_type*, kSize> slots_{};
+};
+
+const Meaning* foldAndFind(std::string_view cell) {
+    static const NameIndex index;
+    Folded folded;
+    foldInto(cell, folded);
+    return folded.view().empty() ? nullptr : index.find(folded.view());
+}
+
+// The cells last looked up, as they were written: a year group's table repeats a handful of
+// spellings in every line, and comparing the bytes is quicker than folding them again. Only
+// short cells are kept, so the cache stays small.
+class RecentCells {
+  public:
+    const Meaning* find(std::string_view cell) {
+        if (cell.size() > kLongestKept) {
+            return foldAndFind(cell);
+        }
+        Entry& entry = entries_[slot(cell)];
+        if (!entry.used || std::string_view(entry.bytes.data(), entry.size) != cell) {
+            std::copy(cell.begin(), cell.end(), entry.bytes.begin());
+            entry.size = cell.size();
+            entry.meaning = foldAndFind(cell);
+            entry.used = true;
+        }
+        return entry.meaning;
+    }
+
+  private:
+    static constexpr std::size_t kLongestKept = 24;
+    static constexpr std::size_t kEntries = 64;
+    struct Entry {
+        std::array<char, kLongestKept> bytes;
+        std::size_t size = 0;
+        const Meaning* meaning = nullptr;
+        bool used = false;
+    };
+    static std::size_t slot(std::string_view cell) {
+        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(cell[i]); };
+        const std::size_t n = cell.size();
+        return (n * 7 + (n > 0 ? at(0) * 3 + at(n - 1) : 0) + (n > 2 ? at(n / 2) : 0)) % kEntries;
+    }
+    std::array<Entry, kEntries> entries_{};
+};
+
 const Meaning* findMeaning(std::string_view cell) {
-    const std::string folded = fold(cell);
-    const NameTable& table = nameTable();
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), folded,
-        [](const auto& entry, const std::string& key) { return entry.first < key; });
-    return found != table.end() && found->first == folded ? &found->second : nullptr;
+    thread_local RecentCells recent;
+    return recent.find(cell);
 }
 
 // The number of single-byte insertions, deletions and substitutions from a to b.

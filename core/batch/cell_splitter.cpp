@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "byte_scan.h"
+
 namespace abitur::batch {
 
 namespace {
@@ -32,21 +34,47 @@ std::size_t readQuotedCell(std::string_view text, std::size_t i, char separator,
     return end;
 }
 
+// Splits a line without quotes, finding the separators of eight bytes at once.
+void splitPlain(std::string_view text, char separator, Cells& out) {
+    const auto sep = static_cast<unsigned char>(separator);
+    std::size_t start = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        for (uint64_t found = scan::bytesEqual(scan::wordAt(text, i), sep); found != 0;
+             found &= found - 1) {
+            const std::size_t at = i + std::size_t(std::countr_zero(found)) / 8;
+            out.cells.push_back(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == separator) {
+            out.cells.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.cells.push_back(text.substr(start));
+}
+
 }  // namespace
 
 void splitCells(std::string_view text, char separator, bool quotes, Cells& out) {
     out.cells.clear();
     out.unquoted.clear();
     out.textAfterQuote = npos;
+    if (!quotes) {
+        splitPlain(text, separator, out);
+        return;
+    }
     // The quoted cells' texts are never longer than the line: views of them stay valid.
-    out.unquoted.reserve(quotes ? text.size() : 0);
+    out.unquoted.reserve(text.size());
     std::size_t i = 0;
     while (true) {
         std::size_t end;
-        if (quotes && i < text.size() && text[i] == '"') {
+        if (i < text.size() && text[i] == '"') {
             end = readQuotedCell(text, i, separator, out);
         } else {
-            end = std::min(text.find(separator, i), text.size());
+            end = findByte(text, i, separator);
             out.cells.push_back(text.substr(i, end - i));
         }
         if (end >= text.size()) {
@@ -61,11 +89,16 @@ bool isBlankCell(std::string_view cell) {
 }
 
 std::string_view trimmed(std::string_view cell) {
-    const auto first = cell.find_first_not_of(" \t");
-    if (first == npos) {
-        return {};
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t end = cell.size();
+    while (first < end && blank(cell[first])) {
+        ++first;
     }
-    return cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
+    while (end > first && blank(cell[end - 1])) {
+        --end;
+    }
+    return cell.substr(first, end - first);
 }
 
 }  // namespace abitur::batch

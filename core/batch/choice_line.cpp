@@ -32,8 +32,20 @@ std::string unknownName(std::string_view column, std::string_view cell, bool fie
            " (am nächsten kommt " + quoted(nearestName(cell, field)) + ").";
 }
 
+// Some of the slots P1 to P5, in order; kept without allocating, since every line is checked.
+struct Slots {
+    std::array<std::size_t, kExamSlots> slots{};
+    std::size_t count = 0;
+
+    void add(std::size_t slot) { slots[count++] = slot; }
+    std::size_t operator[](std::size_t i) const { return slots[i]; }
+    std::size_t size() const { return count; }
+    const std::size_t* begin() const { return slots.data(); }
+    const std::size_t* end() const { return slots.data() + count; }
+};
+
 // "P1 und in P3", "P1, P3 und in P5"
-std::string slotList(const std::vector<std::size_t>& slots) {
+std::string slotList(const Slots& slots) {
     std::string list;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         list += i == 0 ? "" : i + 1 == slots.size() ? " und in " : ", ";
@@ -43,11 +55,11 @@ std::string slotList(const std::vector<std::size_t>& slots) {
 }
 
 // The slots among the first `count` whose subject lies in the column.
-std::vector<std::size_t> slotsWith(const Choice& choice, int32_t column, std::size_t count) {
-    std::vector<std::size_t> slots;
+Slots slotsWith(const Choice& choice, int32_t column, std::size_t count) {
+    Slots slots;
     for (std::size_t s = 0; s < count; ++s) {
         if (choice.subjects[s] != nullptr && choice.subjects[s]->column == column) {
-            slots.push_back(s);
+            slots.add(s);
         }
     }
     return slots;
@@ -93,7 +105,10 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
     }
     for (std::size_t s = 0; s < kExamSlots - 1; ++s) {
         if (choice.subjects[s] == oral) {
-            problems.push_back(std::string(oral->name) + " steht in " + slotList({s, P5}) +
+            Slots both;
+            both.add(s);
+            both.add(P5);
+            problems.push_back(std::string(oral->name) + " steht in " + slotList(both) +
                                "; kein Fach wird zweimal geprüft.");
         }
     }

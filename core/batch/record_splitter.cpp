@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "byte_scan.h"
+
 namespace abitur::batch {
 
 namespace {
@@ -31,9 +33,14 @@ bool RecordSplitter::feed(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (state_ == State::plain || state_ == State::quoted) {
-            std::size_t end = i;
-            while (end < bytes.size() && !kSpecial[static_cast<unsigned char>(bytes[end])]) {
-                ++end;
+            const std::size_t end = nextSpecial(bytes, i);
+            if (end < bytes.size() && wholeLine(bytes[end])) {
+                // A line that lies wholly in this piece is handed on without copying it.
+                if (!lineEnd(bytes.substr(i, end - i), bytes[end])) {
+                    return false;
+                }
+                i = end + 1;
+                continue;
             }
             if (!append(bytes.substr(i, end - i))) {
                 return false;
@@ -49,6 +56,35 @@ bool RecordSplitter::feed(std::string_view bytes) {
         ++i;
     }
     return true;
+}
+
+// The position of the next byte of kSpecial at or after i, or bytes.size().
+std::size_t RecordSplitter::nextSpecial(std::string_view bytes, std::size_t i) {
+    return findFirst(
+        bytes, i,
+        [](uint64_t w) {
+            return scan::bytesEqual(w, '\n') | scan::bytesEqual(w, '\r') |
+                   scan::bytesEqual(w, '"') | scan::zeroBytes(w);
+        },
+        [](unsigned char c) { return kSpecial[c]; });
+}
+
+// Whether the special byte c ends a line that started in this piece and holds no quote.
+bool RecordSplitter::wholeLine(char c) const {
+    return state_ == State::plain && record_.empty() && !quotes_ && (c == '\n' || c == '\r');
+}
+
+// The end of a record whose bytes are all there (a view of the piece), at the line break c.
+bool RecordSplitter::lineEnd(std::string_view bytes, char c) {
+    if (bytes.size() > kLongestRecord) {
+        return append(bytes);  // fails with the reason
+    }
+    const bool more = receiver_.record({bytes, recordLine_, false});
+    stopped_ = !more;
+    ++line_;
+    recordLine_ = line_;
+    state_ = c == '\r' ? State::afterCarriageReturn : State::plain;
+    return more;
 }
 
 bool RecordSplitter::finish() {

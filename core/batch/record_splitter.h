@@ -52,6 +52,9 @@ class RecordSplitter {
   private:
     enum class State { plain, quoted, quoteInQuoted, afterCarriageReturn };
 
+    static std::size_t nextSpecial(std::string_view bytes, std::size_t i);
+    bool wholeLine(char c) const;
+    bool lineEnd(std::string_view bytes, char c);
     bool take(char c);
     bool endRecord();
     bool append(std::string_view bytes);

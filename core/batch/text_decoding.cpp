@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "byte_scan.h"
+
 namespace abitur::batch {
 
 namespace {
@@ -18,21 +20,9 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool isAscii(std::string_view bytes) {
-    // Eight bytes at a time: a plain ASCII line is the usual case.
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        if (word & 0x8080808080808080ULL) {
-            return false;
-        }
-    }
-    for (; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
+    return findFirst(
+               bytes, 0, [](uint64_t w) { return w & scan::kHighs; },
+               [](unsigned char c) { return c >= 0x80; }) == bytes.size();
 }
 
 void appendUtf8(uint32_t code, std::string& out) {
@@ -84,6 +74,12 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
 
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        i = findFirst(
+            bytes, i, [](uint64_t w) { return w & scan::kHighs; },
+            [](unsigned char c) { return c >= 0x80; });
+        if (i == bytes.size()) {
+            break;
+        }
         const std::size_t length = sequenceLength(bytes, i);
         if (length == 0) {
             return false;

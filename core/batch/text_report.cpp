@@ -1,7 +1,10 @@
 #include "text_report.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
+#include "byte_scan.h"
 #include "cell_splitter.h"
 #include "verdict_announcement.h"
 
@@ -23,6 +26,10 @@ bool isC1Control(std::string_view text, std::size_t i) {
 }  // namespace
 
 void appendShown(std::string& out, std::string_view text) {
+    if (!mayHoldControls(text)) {
+        out += text;
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -35,6 +42,13 @@ void appendShown(std::string& out, std::string_view text) {
         }
     }
     out.append(text.substr(start));
+}
+
+void TextReport::header(const Header& header) {
+    identifies_.resize(header.names.size());
+    for (std::size_t column = 0; column < identifies_.size(); ++column) {
+        identifies_[column] = !header.isChoiceColumn(column);
+    }
 }
 
 void TextReport::pupil(const Pupil& pupil) {
@@ -55,13 +69,19 @@ void TextReport::finish() {
 void TextReport::identification(const Pupil& pupil) {
     std::string& out = out_.text();
     out += "Zeile ";
-    out += std::to_string(pupil.line);
+    std::array<char, 24> digits;
+    const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), pupil.line);
+    out.append(digits.data(), end);
     bool first = true;
     for (std::size_t column = 0; column < pupil.cells.size(); ++column) {
-        const std::string_view cell = trimmed(pupil.cells[column]);
-        if (!cell.empty() && !header_.isChoiceColumn(column)) {
+        const std::string_view cell = identifies_[column] ? trimmed(pupil.cells[column]) : "";
+        if (!cell.empty()) {
             out += first ? " · " : ", ";
-            appendShown(out, cell);
+            if (pupil.mayHoldControls) {
+                appendShown(out, cell);
+            } else {
+                out += cell;
+            }
             first = false;
         }
     }

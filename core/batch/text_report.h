@@ -16,7 +16,7 @@ class TextReport : public YearGroupSink {
     // colour: the verdicts in green and red (ANSI escapes), for a terminal.
     TextReport(ByteSink& sink, bool colour) : out_(sink), colour_(colour) {}
 
-    void header(const Header& header) override { header_ = header; }
+    void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
     // Writes the summary (after an empty line) and hands on the rest of the text.
@@ -33,7 +33,7 @@ class TextReport : public YearGroupSink {
 
     ReportBuffer out_;
     bool colour_;
-    Header header_;
+    std::vector<bool> identifies_;  // per column: part of the pupil's identification
     Tally tally_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "byte_scan.h"
 #include "header_line.h"
 
 namespace abitur::batch {
@@ -84,19 +85,23 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     if (std::all_of(cells_.cells.begin(), cells_.cells.end(), isBlankCell)) {
         return;
     }
-    columns_.assign(header_.names.size(), std::string_view());
-    std::copy_n(cells_.cells.begin(), std::min(cells_.cells.size(), columns_.size()),
-                columns_.begin());
+    // A line with fewer cells than the header has the rest empty.
+    const std::size_t width = header_.names.size();
+    if (cells_.cells.size() < width) {
+        cells_.cells.resize(width);
+    }
+    const std::span<const std::string_view> columns(cells_.cells.data(), width);
     problems_.clear();
     collectProblems(how);
-    Pupil pupil{record.line, columns_};
+    Pupil pupil{record.line, columns};
+    pupil.mayHoldControls = mayHoldControls(text);
     const std::size_t before = problems_.size();
     ChoiceCells choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
-        choice.slots[s] = columns_[header_.slotColumns[s]];
+        choice.slots[s] = columns[header_.slotColumns[s]];
     }
     if (header_.bllColumn != kNoColumn) {
-        choice.bll = columns_[header_.bllColumn];
+        choice.bll = columns[header_.bllColumn];
     }
     const std::optional<Choice> read = readChoice(choice, problems_);
     if (read && before == 0) {
@@ -119,20 +124,20 @@ void YearGroupReader::collectProblems(Decoded how) {
                                                                             : Encoding::utf8)) +
                             ".");
     }
-    if (cells_.textAfterQuote < columns_.size()) {
+    if (cells_.textAfterQuote < header_.names.size()) {
         problems_.push_back("Spalte " + cellName(cells_.textAfterQuote) +
                             ": Nach dem schließenden Anführungszeichen folgt noch Text.");
     }
     std::string extras;
     std::size_t quotedExtras = 0;
-    for (std::size_t i = columns_.size(); i < cells_.cells.size(); ++i) {
+    for (std::size_t i = header_.names.size(); i < cells_.cells.size(); ++i) {
         if (!isBlankCell(cells_.cells[i]) && quotedExtras++ < kQuotedExtras) {
             extras += (extras.empty() ? "„" : ", „") + std::string(cells_.cells[i]) + "“";
         }
     }
     if (!extras.empty()) {
         problems_.push_back("Die Zeile hat " + std::to_string(cells_.cells.size()) +
-                            " Zellen, die Kopfzeile nur " + std::to_string(columns_.size()) +
+                            " Zellen, die Kopfzeile nur " + std::to_string(header_.names.size()) +
                             "; darüber hinaus steht " + extras +
                             (quotedExtras > kQuotedExtras ? " …" : "") + ".");
     }

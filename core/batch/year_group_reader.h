@@ -52,7 +52,6 @@ class YearGroupReader : private RecordSplitter::Receiver {
     // Reused from line to line, so that a long file costs no allocation per line.
     std::string decoded_;
     Cells cells_;
-    std::vector<std::string_view> columns_;  // the line's cells, one per header column
     std::vector<std::string> problems_;
     std::string errorText_;
     std::string error_;

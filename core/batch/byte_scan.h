@@ -1,0 +1,83 @@
+// Finding bytes in a line eight at a time: a year group's file is read at the speed of a few
+// plain passes over its bytes, so the passes look at whole words where they can.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace abitur::batch {
+
+namespace scan {
+
+inline constexpr uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+inline constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+
+// The high bit of each byte of the word that is zero, and of no other (no borrow crosses bytes).
+constexpr uint64_t zeroBytes(uint64_t word) {
+    return ~(((word & kLows) + kLows) | word | kLows);
+}
+
+constexpr uint64_t bytesEqual(uint64_t word, unsigned char byte) {
+    return zeroBytes(word ^ (kOnes * byte));
+}
+
+// The high bit of each byte below 0x20 (the control characters of ASCII).
+constexpr uint64_t bytesBelowSpace(uint64_t word) {
+    return ~(((word & kLows) + kOnes * 0x60) | word) & kHighs;
+}
+
+inline uint64_t wordAt(std::string_view text, std::size_t i) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word;
+}
+
+}  // namespace scan
+
+// The first position at or after `from` whose byte is one the predicate marks in a word
+// (a function of uint64_t giving high bits) or for which `single` holds; text.size() if none.
+template <typename Marks, typename Single>
+std::size_t findFirst(std::string_view text, std::size_t from, Marks marks, Single single) {
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        const uint64_t found = marks(scan::wordAt(text, i));
+        if (found != 0) {
+            return i + std::size_t(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (single(static_cast<unsigned char>(text[i]))) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+// The first position of the byte at or after `from`, or text.size().
+inline std::size_t findByte(std::string_view text, std::size_t from, char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return findFirst(
+        text, from, [b](uint64_t w) { return scan::bytesEqual(w, b); },
+        [b](unsigned char c) { return c == b; });
+}
+
+// Whether the text may hold a control character: a byte below 0x20, DEL, or the lead byte of
+// U+0080 to U+00BF (of which U+0080 to U+009F are the C1 controls).
+inline bool mayHoldControls(std::string_view text) {
+    return findFirst(
+               text, 0,
+               [](uint64_t w) {
+                   return scan::bytesBelowSpace(w) | scan::bytesEqual(w, 0x7F) |
+                          scan::bytesEqual(w, 0xC2);
+               },
+               [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }) < text.size();
+}
+
+}  // namespace abitur::batch
