@@ -9,7 +9,8 @@
 #   - in the Tab cycle 40 different stops, none of them without a name (nowhere an utterance that
 #     begins with a bare role such as "push button.").
 # Then the program is closed by its closing picture and Orca is stopped; nothing of the session
-# may outlive the test. The transcript is printed when a check fails. Takes about two minutes.
+# may outlive the test. The transcript is printed when a check fails. Each key waits for what Orca
+# says to it: about half a minute on an idle machine, longer on a busy one.
 #   screen_reader_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -46,14 +47,26 @@ if [[ ${2:-} == --in-session ]]; then
         return 1
     }
     step() { echo "=== $1" >>"$transcript"; }
+    # the number of utterances in the transcript that match the extended regular expression
+    count() { grep -cE -- "$1" "$transcript" || true; }
+    # presses each key and waits, up to TENTHS tenths of a second, until one more utterance
+    # matching PATTERN has been heard, so that a busy machine slows the test down instead of
+    # letting Orca skip stops or mixing up the sections
     press() {
-        local pause=$1 key
-        shift
+        local tries=$1 pattern=$2 key before _
+        shift 2
         for key in "$@"; do
+            before=$(count "$pattern")
             xdotool key --clearmodifiers "$key"
-            sleep "$pause"
+            for _ in $(seq "$tries"); do
+                (($(count "$pattern") > before)) && break
+                sleep 0.1
+            done
+            sleep 0.2
         done
     }
+    STOP="^SPEECH OUTPUT: '.+ (push button|check box (not )?checked)\.'$"
+    ANY="^SPEECH OUTPUT: "
 
     /usr/bin/python3 "$here/orca_without_speech.py" "$transcript" >"$work/orca.out" 2>&1 &
     orca=$!
@@ -67,14 +80,13 @@ if [[ ${2:-} == --in-session ]]; then
     heard "P1: Deutsch" 150 || { echo "screen_reader_test: Orca did not present the window" >&2; exit 1; }
 
     step "tabs"
-    press 0.8 Tab Tab Tab Tab Tab Tab Tab Tab
+    press 50 "$STOP" Tab Tab Tab Tab Tab Tab Tab Tab
     step "space"
-    press 3 space
+    press 50 "$SENTENCE" space
     step "review"
-    press 1.2 KP_Insert+KP_Home
-    press 1.2 $(printf 'KP_Page_Up %.0s' $(seq 22))
+    press 30 "$ANY" KP_Insert+KP_Home $(printf 'KP_Page_Up %.0s' $(seq 22))
     step "cycle"
-    press 0.7 $(printf 'Tab %.0s' $(seq 40))
+    press 50 "$STOP" $(printf 'Tab %.0s' $(seq 40))
     step "end"
 
     click_closing_picture "$window"

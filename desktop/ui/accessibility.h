@@ -20,7 +20,9 @@ void installAccessibleKinds();
 
 // Has screen readers speak the sentence now, once: the window's notice becomes showing with the
 // sentence as its name (Orca speaks a notification when it appears; Qt 6.4 has no event for an
-// announcement without an object). Nothing is drawn. An empty sentence says nothing.
+// announcement without an object). Nothing is drawn. An empty sentence says nothing. With a Qt
+// that has QAccessibleAnnouncementEvent (6.8) and screen readers that take AT-SPI's announcement
+// signal, this function alone can send that event instead.
 // Precondition: the window's accessible object was made by newWindowAccessible.
 void announce(QWidget& window, const QString& sentence);
 
