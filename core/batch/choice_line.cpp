@@ -2,14 +2,11 @@
 
 #include "cell_splitter.h"
 #include "selection_commands.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
 namespace {
-
-std::string quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
 
 bool hasLetter(std::string_view text) {
     for (char c : text) {
@@ -22,14 +19,14 @@ bool hasLetter(std::string_view text) {
 }
 
 std::string unknownName(std::string_view column, std::string_view cell, bool field) {
-    const std::string start = "Spalte " + std::string(column) + ": " + quoted(cell);
     if (!hasLetter(cell)) {
-        return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                              : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");
+        return concat({"Spalte ", column, ": ", quoted(cell),
+                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
+                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
     }
-    return start +
-           (field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach") +
-           " (am nächsten kommt " + quoted(nearestName(cell, field)) + ").";
+    return concat({"Spalte ", column, ": ", quoted(cell),
+                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
+                   " (am nächsten kommt ", quoted(nearestName(cell, field)), ")."});
 }
 
 // Some of the slots P1 to P5, in order; kept without allocating, since every line is checked.
@@ -70,8 +67,9 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
     for (int32_t column : {0, 3, 6}) {
         const auto slots = slotsWith(choice, column, kExamSlots);
         if (slots.size() > 1) {
-            problems.push_back(std::string(choice.subjects[slots[0]]->name) + " steht in " +
-                               slotList(slots) + "; es kann nur in einer Prüfung vorkommen.");
+            problems.push_back(
+                concat({choice.subjects[slots[0]]->name, " steht in ", slotList(slots),
+                        "; es kann nur in einer Prüfung vorkommen."}));
         }
     }
 }
@@ -86,12 +84,11 @@ void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) 
         if (slots.size() > 1) {
             std::string which;
             for (std::size_t s : slots) {
-                which += (which.empty() ? "" : ", ") + std::string(choice.subjects[s]->name) +
-                         " in " + std::string(slotName(s));
+                which += concat(
+                    {which.empty() ? "" : ", ", choice.subjects[s]->name, " in ", slotName(s)});
             }
-            problems.push_back(std::string(kNumbers[slots.size()]) + " schriftliche " +
-                               std::string(kind) + " (" + which +
-                               "); nur eine kann schriftlich geprüft werden.");
+            problems.push_back(concat({kNumbers[slots.size()], " schriftliche ", kind, " (", which,
+                                       "); nur eine kann schriftlich geprüft werden."}));
         }
     }
 }
@@ -108,8 +105,8 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
             Slots both;
             both.add(s);
             both.add(P5);
-            problems.push_back(std::string(oral->name) + " steht in " + slotList(both) +
-                               "; kein Fach wird zweimal geprüft.");
+            problems.push_back(concat(
+                {oral->name, " steht in ", slotList(both), "; kein Fach wird zweimal geprüft."}));
         }
     }
 }
@@ -147,9 +144,8 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
         if (choice.subjects[s] == nullptr) {
             problems.push_back(unknownName(slotName(s), cell, false));
         } else if (oralOnly(*choice.subjects[s]) && s != P5) {
-            problems.push_back("Spalte " + std::string(slotName(s)) + ": " +
-                               std::string(choice.subjects[s]->name) +
-                               " wird nur mündlich in P5 geprüft.");
+            problems.push_back(concat({"Spalte ", slotName(s), ": ", choice.subjects[s]->name,
+                                       " wird nur mündlich in P5 geprüft."}));
         }
     }
     if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {

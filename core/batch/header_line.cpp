@@ -1,6 +1,7 @@
 #include "header_line.h"
 
 #include "cell_splitter.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -64,7 +65,7 @@ std::string excerpt(std::string_view text) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return std::string(text.substr(0, cut)) + "…";
+    return concat({text.substr(0, cut), "…"});
 }
 
 std::string missingColumns(const Header& header, std::size_t line) {
@@ -80,8 +81,8 @@ std::string missingColumns(const Header& header, std::size_t line) {
     if (last != std::string::npos) {
         missing.replace(last, 2, " und ");
     }
-    return "Der Kopfzeile (Zeile " + std::to_string(line) + ") " +
-           (count == 1 ? "fehlt die Spalte " : "fehlen die Spalten ") + missing + ".";
+    return concat({"Der Kopfzeile (Zeile ", number(line), ") ",
+                   count == 1 ? "fehlt die Spalte " : "fehlen die Spalten ", missing, "."});
 }
 
 }  // namespace
@@ -96,13 +97,14 @@ std::optional<Header> readHeader(std::string_view text, std::size_t line, bool q
         }
     }
     if (best.slotsFound == 0) {
-        error = "Die erste nicht leere Zeile (Zeile " + std::to_string(line) +
-                ") ist keine Kopfzeile mit den Spalten P1 bis P5: „" + excerpt(text) + "“";
+        error =
+            concat({"Die erste nicht leere Zeile (Zeile ", number(line),
+                    ") ist keine Kopfzeile mit den Spalten P1 bis P5: ", quoted(excerpt(text))});
     } else if (best.slotsFound < kExamSlots) {
         error = missingColumns(best.header, line);
     } else if (!best.namedTwice.empty()) {
-        error = "Die Spalte " + best.namedTwice + " steht zweimal in der Kopfzeile (Zeile " +
-                std::to_string(line) + ").";
+        error = concat({"Die Spalte ", best.namedTwice, " steht zweimal in der Kopfzeile (Zeile ",
+                        number(line), ")."});
     } else {
         return std::move(best.header);
     }

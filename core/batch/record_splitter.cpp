@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "byte_scan.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -92,8 +93,8 @@ bool RecordSplitter::finish() {
         return false;
     }
     if (state_ == State::quoted) {
-        return fail("Das Anführungszeichen in Zeile " + std::to_string(recordLine_) +
-                    " wird bis zum Ende der Datei nicht geschlossen.");
+        return fail(concat({"Das Anführungszeichen in Zeile ", number(recordLine_),
+                            " wird bis zum Ende der Datei nicht geschlossen."}));
     }
     if (!record_.empty() || quotes_) {
         return endRecord();
@@ -152,11 +153,11 @@ bool RecordSplitter::endRecord() {
 
 bool RecordSplitter::append(std::string_view bytes) {
     if (record_.size() + bytes.size() > kLongestRecord) {
-        const std::string line = std::to_string(recordLine_);
-        return fail(state_ == State::plain
-                        ? "Zeile " + line + " ist länger als 64 KiB."
-                        : "Das Anführungszeichen in Zeile " + line +
-                              " wird nicht geschlossen: Die Zeile wäre länger als 64 KiB.");
+        const bool open = state_ != State::plain;
+        return fail(
+            concat({open ? "Das Anführungszeichen in Zeile " : "Zeile ", number(recordLine_),
+                    open ? " wird nicht geschlossen: Die Zeile wäre länger als 64 KiB."
+                         : " ist länger als 64 KiB."}));
     }
     record_.append(bytes);
     return true;
@@ -187,8 +188,8 @@ std::string RecordSplitter::binaryReason() const {
         return "Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine Textdatei. Bitte im "
                "Tabellenprogramm als CSV speichern.";
     }
-    return "Die Datei enthält Binärdaten (ein Nullbyte in Zeile " + std::to_string(line_) +
-           ") und ist keine Textdatei.";
+    return concat({"Die Datei enthält Binärdaten (ein Nullbyte in Zeile ", number(line_),
+                   ") und ist keine Textdatei."});
 }
 
 }  // namespace abitur::batch

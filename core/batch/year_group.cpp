@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display_state.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -43,7 +44,7 @@ void Tally::count(const Pupil& pupil) {
 namespace {
 
 std::string counted(std::size_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+    return concat({number(n), " ", n == 1 ? one : many});
 }
 
 }  // namespace
@@ -52,10 +53,10 @@ std::string summarySentence(const Tally& tally) {
     if (tally.pupils == 0) {
         return "Die Datei enthält keine Schülerinnen und Schüler.";
     }
-    return counted(tally.pupils, "Schülerin oder Schüler", "Schülerinnen und Schüler") + ": " +
-           counted(tally.allMet, "erfüllt alle Regeln", "erfüllen alle Regeln") + ", " +
-           counted(tally.open, "mit offenen Regeln", "mit offenen Regeln") + ", " +
-           counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern") + ".";
+    return concat({counted(tally.pupils, "Schülerin oder Schüler", "Schülerinnen und Schüler"),
+                   ": ", counted(tally.allMet, "erfüllt alle Regeln", "erfüllen alle Regeln"), ", ",
+                   counted(tally.open, "mit offenen Regeln", "mit offenen Regeln"), ", ",
+                   counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern"), "."});
 }
 
 }  // namespace abitur::batch

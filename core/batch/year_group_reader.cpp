@@ -4,6 +4,7 @@
 
 #include "byte_scan.h"
 #include "header_line.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -20,11 +21,11 @@ std::string_view encodingName(Encoding encoding) {
 // Returns the part after the line's number.
 std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& problems,
                                std::string& out) {
-    out = "Zeile " + std::to_string(line);
-    out += problems.front().starts_with("Spalte ") ? ", " : ": ";
+    out = concat({"Zeile ", number(line), problems.front().starts_with("Spalte ") ? ", " : ": "});
     const std::size_t start = out.size();
     for (std::size_t i = 0; i < problems.size(); ++i) {
-        out += (i == 0 ? "" : " ") + problems[i];
+        out += i == 0 ? "" : " ";
+        out += problems[i];
     }
     return std::string_view(out).substr(start);
 }
@@ -54,8 +55,8 @@ bool YearGroupReader::record(const RawRecord& record) {
     const std::string_view text = decoder_.decode(record.bytes, firstRecord_, decoded_, how);
     firstRecord_ = false;
     if (how == Decoded::unreadable) {
-        return stop("Zeile " + std::to_string(record.line) +
-                    " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text.");
+        return stop(concat({"Zeile ", number(record.line),
+                            " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text."}));
     }
     if (!haveHeader_) {
         return readHeaderLine(text, record);
@@ -118,28 +119,27 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
 void YearGroupReader::collectProblems(Decoded how) {
     if (how == Decoded::otherEncoding) {
         const Encoding file = decoder_.encoding();
-        problems_.push_back("Die Zeile ist nicht wie die übrige Datei in " +
-                            std::string(encodingName(file)) + " geschrieben, sondern in " +
-                            std::string(encodingName(file == Encoding::utf8 ? Encoding::windows1252
-                                                                            : Encoding::utf8)) +
-                            ".");
+        const Encoding other = file == Encoding::utf8 ? Encoding::windows1252 : Encoding::utf8;
+        problems_.push_back(
+            concat({"Die Zeile ist nicht wie die übrige Datei in ", encodingName(file),
+                    " geschrieben, sondern in ", encodingName(other), "."}));
     }
     if (cells_.textAfterQuote < header_.names.size()) {
-        problems_.push_back("Spalte " + cellName(cells_.textAfterQuote) +
-                            ": Nach dem schließenden Anführungszeichen folgt noch Text.");
+        problems_.push_back(concat({"Spalte ", cellName(cells_.textAfterQuote),
+                                    ": Nach dem schließenden Anführungszeichen folgt noch Text."}));
     }
     std::string extras;
     std::size_t quotedExtras = 0;
     for (std::size_t i = header_.names.size(); i < cells_.cells.size(); ++i) {
         if (!isBlankCell(cells_.cells[i]) && quotedExtras++ < kQuotedExtras) {
-            extras += (extras.empty() ? "„" : ", „") + std::string(cells_.cells[i]) + "“";
+            extras += concat({extras.empty() ? "" : ", ", quoted(cells_.cells[i])});
         }
     }
     if (!extras.empty()) {
-        problems_.push_back("Die Zeile hat " + std::to_string(cells_.cells.size()) +
-                            " Zellen, die Kopfzeile nur " + std::to_string(header_.names.size()) +
-                            "; darüber hinaus steht " + extras +
-                            (quotedExtras > kQuotedExtras ? " …" : "") + ".");
+        problems_.push_back(
+            concat({"Die Zeile hat ", number(cells_.cells.size()), " Zellen, die Kopfzeile nur ",
+                    number(header_.names.size()), "; darüber hinaus steht ", extras,
+                    quotedExtras > kQuotedExtras ? " …" : "", "."}));
     }
 }
 
@@ -154,7 +154,7 @@ std::string YearGroupReader::cellName(std::size_t column) const {
         return "BLL";
     }
     const std::string_view name = trimmed(header_.names[column]);
-    return name.empty() ? std::to_string(column + 1) : "„" + std::string(name) + "“";
+    return name.empty() ? number(column + 1) : quoted(name);
 }
 
 }  // namespace abitur::batch

@@ -1,0 +1,184 @@
+#include "jahrgang_dom.h"
+
+#include <emscripten/emscripten.h>
+
+// clang-format off
+EM_JS(void, abiturwahl_jahrgang_bind, (int piece), {
+    var view = document.getElementById("jahrgang");
+    var input = document.getElementById("jahrgang-file");
+    var status = document.getElementById("jahrgang-status");
+    var reads = 0;
+    // The file's bytes are handed to the reader piece by piece, all in one task, so that a file
+    // chosen while another is still being loaded replaces it and never mixes with it.
+    function read(file) {
+        var read = ++reads;
+        Module.jahrgangFile = file.name;
+        status.textContent = "„" + file.name + "“ wird gelesen …";
+        file.arrayBuffer().then(function(data) {
+            if (read !== reads) return;
+            var bytes = new Uint8Array(data);
+            var at = _abiturwahl_jahrgang_begin();
+            for (var start = 0; start < bytes.length; start += piece) {
+                var part = bytes.subarray(start, start + piece);
+                HEAPU8.set(part, at);
+                if (!_abiturwahl_jahrgang_feed(part.length)) break;
+            }
+            _abiturwahl_jahrgang_finish();
+        }, function() {
+            if (read !== reads) return;
+            _abiturwahl_jahrgang_begin();
+            Module.jahrgangFileError("Die Datei lässt sich nicht lesen.");
+        });
+    }
+    input.addEventListener("change", function() {
+        if (input.files.length) read(input.files[0]);
+    });
+    // A file dropped anywhere on the page while the view shows; elsewhere the page is left alone.
+    function carriesFiles(event) {
+        return location.hash === "#jahrgang" && event.dataTransfer &&
+            Array.prototype.indexOf.call(event.dataTransfer.types, "Files") >= 0;
+    }
+    document.addEventListener("dragover", function(event) {
+        if (!carriesFiles(event)) return;
+        event.preventDefault();
+        event.dataTransfer.dropEffect = "copy";
+        view.classList.add("dragging");
+    });
+    document.addEventListener("dragleave", function(event) {
+        if (!event.relatedTarget) view.classList.remove("dragging");
+    });
+    document.addEventListener("drop", function(event) {
+        if (!carriesFiles(event)) return;
+        event.preventDefault();
+        view.classList.remove("dragging");
+        if (event.dataTransfer.files.length) read(event.dataTransfer.files[0]);
+    });
+    document.getElementById("jahrgang-open-only").addEventListener("change", function(event) {
+        document.getElementById("jahrgang-table").classList.toggle("open-only", event.target.checked);
+    });
+    document.getElementById("jahrgang-save").addEventListener("click", function() {
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob(Module.jahrgangReport, { type: "text/csv;charset=utf-8" }));
+        link.download = "jahrgang-bericht.csv";
+        link.hidden = true;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    });
+    Module.jahrgangFileError = function(reason) {
+        status.textContent = "";
+        var error = document.getElementById("jahrgang-error");
+        error.textContent = "„" + Module.jahrgangFile + "“ lässt sich nicht als Tabelle lesen: " + reason;
+        error.hidden = false;
+    };
+    Module.jahrgangReport = [];
+});
+
+EM_JS(void, abiturwahl_jahrgang_clear, (), {
+    var table = document.getElementById("jahrgang-table");
+    table.tHead.replaceChildren();
+    table.tBodies[0].replaceChildren();
+    table.hidden = true;
+    document.getElementById("jahrgang-error").hidden = true;
+    document.getElementById("jahrgang-save").disabled = true;
+    Module.jahrgangReport = [];
+});
+
+EM_JS(void, abiturwahl_jahrgang_head, (const char* names, int length), {
+    var row = document.createElement("tr");
+    new TextDecoder().decode(HEAPU8.subarray(names, names + length)).split(String.fromCharCode(0)).slice(0, -1)
+        .forEach(function(name, column, names) {
+            var cell = document.createElement("th");
+            cell.scope = "col";
+            cell.textContent = name;
+            if (column >= names.length - 9 && column < names.length - 2) cell.className = "rule";
+            row.appendChild(cell);
+        });
+    var table = document.getElementById("jahrgang-table");
+    table.tHead.appendChild(row);
+    table.hidden = false;
+});
+
+// A row: the kind, the cells as read (the first one heads the row), the verdicts as signs with
+// their words for screen readers, the hints and the error.
+EM_JS(void, abiturwahl_jahrgang_rows, (const char* bytes, int length, int width), {
+    var fields = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)).split(String.fromCharCode(0));
+    var perRow = width + 10;
+    var rows = document.createDocumentFragment();
+    var signs = { ja: "✓", nein: "✗" };
+    for (var at = 0; at + perRow <= fields.length; at += perRow) {
+        var row = document.createElement("tr");
+        row.className = fields[at];
+        for (var i = 1; i < perRow; ++i) {
+            var text = fields[at + i];
+            var cell = document.createElement(i === 1 ? "th" : "td");
+            if (i === 1) cell.scope = "row";
+            if (i > width && i <= width + 7 && text !== "") {
+                cell.className = text;
+                var sign = document.createElement("span");
+                sign.setAttribute("aria-hidden", "true");
+                sign.textContent = signs[text];
+                var word = document.createElement("span");
+                word.className = "spoken";
+                word.textContent = text;
+                cell.append(sign, word);
+            } else {
+                cell.textContent = text;
+            }
+            if (i === perRow - 1) cell.className = "error-text";
+            row.appendChild(cell);
+        }
+        rows.appendChild(row);
+    }
+    document.getElementById("jahrgang-table").tBodies[0].appendChild(rows);
+});
+
+EM_JS(void, abiturwahl_jahrgang_report_block, (const char* bytes, int length), {
+    Module.jahrgangReport.push(HEAPU8.slice(bytes, bytes + length));
+});
+
+EM_JS(void, abiturwahl_jahrgang_finished, (const char* summary), {
+    document.getElementById("jahrgang-status").textContent =
+        "„" + Module.jahrgangFile + "“: " + UTF8ToString(summary);
+    document.getElementById("jahrgang-save").disabled = false;
+    document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-read"));
+});
+
+EM_JS(void, abiturwahl_jahrgang_file_error, (const char* reason), {
+    Module.jahrgangFileError(UTF8ToString(reason));
+    document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-read"));
+});
+// clang-format on
+
+namespace abitur::web::jahrgang::dom {
+
+void bind(std::size_t pieceSize) {
+    abiturwahl_jahrgang_bind(int(pieceSize));
+}
+
+void clear() {
+    abiturwahl_jahrgang_clear();
+}
+
+void tableHead(std::string_view names) {
+    abiturwahl_jahrgang_head(names.data(), int(names.size()));
+}
+
+void tableRows(std::string_view fields, std::size_t width) {
+    abiturwahl_jahrgang_rows(fields.data(), int(fields.size()), int(width));
+}
+
+void reportBlock(std::string_view bytes) {
+    abiturwahl_jahrgang_report_block(bytes.data(), int(bytes.size()));
+}
+
+void finished(const std::string& summary) {
+    abiturwahl_jahrgang_finished(summary.c_str());
+}
+
+void fileError(const std::string& reason) {
+    abiturwahl_jahrgang_file_error(reason.c_str());
+}
+
+}  // namespace abitur::web::jahrgang::dom

@@ -1,0 +1,40 @@
+// What the year group view does to the document: small functions written in JavaScript inside
+// the page's script (EM_JS). Every text from the file is set as text (textContent), never as
+// markup. Precondition for all but bind: bind has run.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace abitur::web::jahrgang::dom {
+
+// Makes the view's controls work: the file input and a file dropped on the view read the file
+// (calling abiturwahl_jahrgang_begin, _feed with pieces of pieceSize bytes, and _finish), the
+// switch shows only the rows with an open rule or an error, "Bericht speichern" saves the
+// report's bytes. Once a file is read (or found unreadable) the view gets the event
+// "jahrgang-read". Precondition: the document holds the view's markup.
+void bind(std::size_t pieceSize);
+
+// Empties the table, the summary and the report, for the next file.
+void clear();
+
+// The table's head: the header's cells as read, then the column names of the report.
+// `names`: the names, each followed by a NUL.
+void tableHead(std::string_view names);
+
+// Appends rows: `fields` holds, per row, its kind ("ok", "open" or "error"), its `width`
+// cells, seven verdicts ("ja", "nein" or empty), the hints and the error, each followed by a
+// NUL.
+void tableRows(std::string_view fields, std::size_t width);
+
+// A block of the report's bytes, kept for saving.
+void reportBlock(std::string_view bytes);
+
+// The summary after the whole file was read; the report may be saved.
+void finished(const std::string& summary);
+
+// Why the file cannot be read; the page names the file before it.
+void fileError(const std::string& reason);
+
+}  // namespace abitur::web::jahrgang::dom

@@ -1,0 +1,151 @@
+#include "jahrgang_page.h"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "csv_report.h"
+#include "jahrgang_dom.h"
+#include "verdict_announcement.h"
+#include "year_group_reader.h"
+
+namespace abitur::web::jahrgang {
+
+namespace {
+
+// The bytes of the file are handed over in pieces of this size.
+constexpr std::size_t kPiece = 64 * 1024;
+// Rows are added to the table in batches of about this many bytes.
+constexpr std::size_t kRowBatch = 64 * 1024;
+
+// The report's bytes go to the page, which keeps them for saving.
+class ReportBlocks : public batch::ByteSink {
+  public:
+    void write(std::string_view bytes) override { dom::reportBlock(bytes); }
+};
+
+// What the reader finds goes into the report (for saving) and into the table's rows.
+class PageSink : public batch::YearGroupSink {
+  public:
+    void header(const batch::Header& header) override {
+        report_.header(header);
+        width_ = header.names.size();
+        std::string names;
+        for (const std::string& name : header.names) {
+            field(names, name);
+        }
+        for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+            field(names, view::ruleName(rule));
+        }
+        field(names, "kann ersetzen");
+        field(names, "Fehler");
+        dom::tableHead(names);
+    }
+
+    void pupil(const batch::Pupil& pupil) override {
+        report_.pupil(pupil);
+        const bool checked = pupil.error.empty();
+        field(rows_, !checked ? "error" : batch::allRulesMet(pupil.result) ? "ok" : "open");
+        for (std::string_view cell : pupil.cells) {
+            field(rows_, cell);
+        }
+        for (bool CheckResult::*verdict : kRuleVerdicts) {
+            field(rows_, !checked ? "" : pupil.result.*verdict ? "ja" : "nein");
+        }
+        std::string hints;
+        for (std::string_view hint :
+             checked ? batch::shownHints(pupil.result) : std::vector<std::string_view>()) {
+            hints += (hints.empty() ? "" : ", ") + std::string(hint);
+        }
+        field(rows_, hints);
+        field(rows_, pupil.error);
+        if (rows_.size() >= kRowBatch) {
+            flushRows();
+        }
+    }
+
+    // The end of the file: the rest of the rows and of the report.
+    void finish(bool readable) {
+        flushRows();
+        if (readable) {
+            report_.finish();
+        }
+    }
+
+    const batch::Tally& tally() const { return report_.tally(); }
+
+  private:
+    static void field(std::string& out, std::string_view text) {
+        out += text;
+        out += '\0';
+    }
+
+    void flushRows() {
+        if (!rows_.empty()) {
+            dom::tableRows(rows_, width_);
+            rows_.clear();
+        }
+    }
+
+    ReportBlocks blocks_;
+    batch::CsvReport report_{blocks_};
+    std::string rows_;
+    std::size_t width_ = 0;
+};
+
+// The file being read: its sink and its reader, made anew for each file.
+struct Reading {
+    PageSink sink;
+    batch::YearGroupReader reader{sink};
+    bool readable = true;
+};
+
+std::unique_ptr<Reading>& reading() {
+    static std::unique_ptr<Reading> current;
+    return current;
+}
+
+std::array<char, kPiece>& piece() {
+    static std::array<char, kPiece> bytes;
+    return bytes;
+}
+
+}  // namespace
+
+void start() {
+    dom::bind(kPiece);
+}
+
+}  // namespace abitur::web::jahrgang
+
+using namespace abitur::web::jahrgang;
+
+// A new file: forgets the last one and returns where the page puts each piece of its bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE char* abiturwahl_jahrgang_begin() {
+    reading() = std::make_unique<Reading>();
+    dom::clear();
+    return piece().data();
+}
+
+// The next `length` bytes of the file, put where begin said. Returns 0 once the file cannot be
+// read, so that the page hands over no more.
+extern "C" EMSCRIPTEN_KEEPALIVE int abiturwahl_jahrgang_feed(int length) {
+    Reading& r = *reading();
+    r.readable = r.readable && r.reader.feed(std::string_view(piece().data(), std::size_t(length)));
+    return r.readable ? 1 : 0;
+}
+
+// The end of the file: the summary, or why the file cannot be read.
+extern "C" EMSCRIPTEN_KEEPALIVE void abiturwahl_jahrgang_finish() {
+    Reading& r = *reading();
+    r.readable = r.readable && r.reader.finish();
+    r.sink.finish(r.readable);
+    if (r.readable) {
+        dom::finished(abitur::batch::summarySentence(r.sink.tally()));
+    } else {
+        dom::fileError(r.reader.error());
+    }
+    reading().reset();
+}
