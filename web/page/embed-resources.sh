@@ -2,11 +2,12 @@
 # Fills the page's shell: the window's markup, title and arrangements' style (made by the markup
 # tool), as base64 the icon and the two fonts (cut down by the build), and URL-encoded the four
 # pictures (the page's SVG versions in resources/page/), so that the page is one file that loads
-# nothing else.
+# nothing else; and the year group view's markup and style (web/jahrgang/).
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
-#                      ARRANGEMENTS_STYLE
+#                      ARRANGEMENTS_STYLE JAHRGANG_MARKUP JAHRGANG_STYLE
 set -euo pipefail
 template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6 arrangements=$7
+jahrgang_markup=$8 jahrgang_style=$9
 b64() { base64 -w0 "$1"; }
 # The body of a data:image/svg+xml URL: the SVG with % (first), #, <, >, " and line breaks
 # percent-encoded, which makes it a valid URL inside a quoted CSS string; &, | and \ too, so that it
@@ -41,5 +42,7 @@ sed -e "s|@TITLE@|$title|" \
     -e "s|@CLOSING@|$(svg_url "$resources/page/ende.svg")|" \
     -e "/^@WINDOW@\$/{r $window" -e "d}" \
     -e "/^@ARRANGEMENTS@\$/{r $arrangements" -e "d}" \
+    -e "/^@JAHRGANG@\$/{r $jahrgang_markup" -e "d}" \
+    -e "/^@JAHRGANG_STYLE@\$/{r $jahrgang_style" -e "d}" \
     "$template" >"$output.tmp"
 mv "$output.tmp" "$output"

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "display_state.h"
+#include "jahrgang_page.h"
 #include "layout.h"
 #include "page_dom.h"
 #include "page_notices.h"
@@ -80,6 +81,7 @@ int main() {
     resetChoices(web::choiceMatrix());
     web::dom::keepFitted(layout::kClientWidth, layout::kClientHeight);
     web::dom::focus(layout::recordIndex("B00"));
+    web::jahrgang::start();
     web::dom::answerEarlyClicks();
     return 0;
 }
