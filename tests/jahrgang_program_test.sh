@@ -65,6 +65,9 @@ run "$example" --csv "$example"
 expect "--csv" 1 "$(printf '\xEF\xBB\xBF')Nr;Nachname;Vorname;Kurs;P1;P2;P3;P4;P5;BLL;Beide Prüfungen auf erhöhtem Niveau gewählt;Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt;Mündliche Prüfung gewählt;Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt;Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt;Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt;Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik;kann ersetzen;Fehler"$'\r' ""
 [[ $(wc -l <"$work/out") == 31 && $(grep -c $'\r$' "$work/out") == 31 ]] ||
     fail "--csv: not 31 lines ending in CRLF"
+# The page's saved report is held against the same file (web/tests/jahrgang_chromium.test.mjs).
+cmp -s "$work/out" "$source_dir/tests/data/jahrgang-beispiel-bericht.csv" ||
+    fail "--csv: the report differs from tests/data/jahrgang-beispiel-bericht.csv"
 
 head -n 2 "$example" >"$work/valid.csv"
 run /dev/null "$work/valid.csv"

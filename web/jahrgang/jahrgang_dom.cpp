@@ -53,9 +53,13 @@ EM_JS(void, abiturwahl_jahrgang_bind, (int piece), {
         view.classList.remove("dragging");
         if (event.dataTransfer.files.length) read(event.dataTransfer.files[0]);
     });
-    document.getElementById("jahrgang-open-only").addEventListener("change", function(event) {
-        document.getElementById("jahrgang-table").classList.toggle("open-only", event.target.checked);
-    });
+    // The switch and the rows it hides always agree, also with a state the browser restored.
+    var openOnly = document.getElementById("jahrgang-open-only");
+    function showOpenOnly() {
+        document.getElementById("jahrgang-table").classList.toggle("open-only", openOnly.checked);
+    }
+    openOnly.addEventListener("change", showOpenOnly);
+    showOpenOnly();
     document.getElementById("jahrgang-save").addEventListener("click", function() {
         var link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob(Module.jahrgangReport, { type: "text/csv;charset=utf-8" }));

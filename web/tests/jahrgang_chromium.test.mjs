@@ -1,0 +1,206 @@
+// The year group view in headless Chromium, opened from disk: #jahrgang and the link below the
+// window lead there and back, the window unchanged; the example year group, chosen with the file
+// input, shows the command's report as a table and "Bericht speichern" saves exactly the
+// command's report; the switch; a dropped file; names that look like markup or a formula shown
+// as text and saved harmless; files that are no table; nothing sent, nothing stored; the
+// keyboard; axe-core on a desktop and on a phone, where the page does not scroll sideways;
+// printing on A4 landscape with the table's head on every page.
+// Usage: node jahrgang_chromium.test.mjs PAGE.html EXAMPLE.csv REPORT.csv SCREENSHOT_DIR
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+
+import { fileUrl, openInChromium } from './harness/chromium.mjs';
+import { startWatchdog } from './harness/watchdog.mjs';
+import { bytesOf, handOverInPage, readReport, viewInPage } from './jahrgang_view.mjs';
+import { pageReady } from './page_ready.mjs';
+
+const [pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
+const url = fileUrl(pagePath);
+const AXE_RULES = { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] } };
+const encode = (text) => [...Buffer.from(text, 'utf8')];
+
+const sessions = new Set();
+const stopWatchdog = startWatchdog(150000, () => Promise.all([...sessions].map((s) => s.close())));
+after(async () => {
+    await Promise.all([...sessions].map((s) => s.close()));
+    stopWatchdog();
+});
+
+// Runs body(session) on the page (with the given address ending) in a new browser of the given
+// size, touch and mobile for a phone; closes it in every case.
+async function withPage({ width = 1280, height = 800, phone = false, hash = '#jahrgang' }, body) {
+    const session = await openInChromium(url + hash, { viewport: { width, height }, hasTouch: phone, isMobile: phone });
+    sessions.add(session);
+    try {
+        await session.page.evaluate(pageReady);
+        return await body(session, session.page);
+    } finally {
+        sessions.delete(session);
+        await session.close();
+    }
+}
+
+const shown = (page, selector) => page.evaluate((s) => document.querySelector(s).checkVisibility(), selector);
+const handOver = (page, name, bytes, how = 'drop') => page.evaluate(handOverInPage, { name, bytes, how });
+
+test('the link below the window leads to the view and back; the window stays as it was', async () => {
+    await withPage({ hash: '' }, async (session, page) => {
+        assert.equal(await shown(page, '#jahrgang'), false);
+        assert.equal(await shown(page, '#jahrgang-link'), true, 'the link is seen beside the window');
+        assert.equal(await page.evaluate(() => document.querySelector('#Form1 #to-jahrgang')), null);
+        await page.click('#B00');
+        const window = await page.evaluate(() => document.getElementById('frame').outerHTML);
+        await page.click('#jahrgang-link');
+        assert.equal(await shown(page, '#jahrgang'), true);
+        assert.equal(await shown(page, '#frame'), false);
+        await page.click('#jahrgang-back');
+        assert.equal(await shown(page, '#jahrgang'), false);
+        assert.equal(await page.evaluate(() => document.getElementById('frame').outerHTML), window);
+        assert.equal(await page.getAttribute('#B00', 'aria-pressed'), 'true');
+    });
+});
+
+test('the example year group shows the command\'s report as a table, and saves it byte for byte', async () => {
+    await withPage({}, async (session, page) => {
+        const read = page.evaluate(() => new Promise((resolve) =>
+            document.getElementById('jahrgang').addEventListener('jahrgang-read', resolve, { once: true })));
+        await page.setInputFiles('#jahrgang-file', examplePath);
+        await read;
+        const report = readReport(reportPath);
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.status, '„jahrgang-beispiel.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
+            + '6 mit offenen Regeln, 7 Zeilen mit Fehlern.');
+        assert.deepEqual(view.head, report[0]);
+        assert.deepEqual(view.rows, report.slice(1));
+        assert.deepEqual(view.kinds.filter((kind) => kind === 'error').length, 7);
+        await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-1280x800.png') });
+
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
+        assert.equal(download.suggestedFilename(), 'jahrgang-bericht.csv');
+        assert.deepEqual(readFileSync(await download.path()), readFileSync(reportPath));
+
+        await page.check('#jahrgang-open-only');
+        const open = await page.evaluate(viewInPage);
+        assert.equal(open.rows.length, 13, 'six with open rules, seven with errors');
+        assert.ok(open.kinds.every((kind) => kind !== 'ok'));
+        await page.uncheck('#jahrgang-open-only');
+        assert.equal((await page.evaluate(viewInPage)).rows.length, 30);
+
+        assert.deepEqual([...new Set(session.requests)], [url],
+            'nothing but the page itself was asked for');
+        assert.deepEqual(session.failures, []);
+        assert.deepEqual(session.problems, []);
+        assert.deepEqual(await session.storage(), {
+            cookies: [], localStorage: [], sessionStorage: [], indexedDB: [], cacheStorage: [], serviceWorkers: [],
+        });
+    });
+});
+
+test('names that look like markup or a formula are shown as text and saved harmless', async () => {
+    await withPage({}, async (session, page) => {
+        let dialogs = 0;
+        page.on('dialog', (dialog) => {
+            ++dialogs;
+            dialog.dismiss();
+        });
+        const names = ['<img src=x onerror=alert(1)>', '=HYPERLINK("http://example.org";"x")', '<script>window.hacked=1</script>'];
+        const table = `Name;P1;P2;P3;P4;P5\n${names.map((n) => `"${n.replaceAll('"', '""')}";Deu;Spr;Mat;Nat;Ges`).join('\n')}\n`;
+        await handOver(page, 'namen.csv', encode(table));
+        const view = await page.evaluate(viewInPage);
+        assert.deepEqual(view.rows.map((row) => row[0]), names);
+        assert.equal(view.markupInTable, 0);
+        assert.equal(dialogs, 0);
+        assert.equal(await page.evaluate(() => window.hacked), undefined);
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
+        const saved = readFileSync(await download.path(), 'utf8');
+        assert.match(saved, /\r\n"'=HYPERLINK\(""http:\/\/example\.org"";""x""\)";Deu;/);
+    });
+});
+
+test('a file that is no table says why; a dropped file replaces it', async () => {
+    await withPage({}, async (session, page) => {
+        const cases = [
+            ['leer.csv', [], 'Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.'],
+            ['mappe.xlsx', [0x50, 0x4b, 3, 4, 20, 0, 0, 0], 'Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine '
+                + 'Textdatei. Bitte im Tabellenprogramm als CSV speichern.'],
+            ['namen.csv', encode('Name;Klasse\nAnna;12a\n'), 'Die erste nicht leere Zeile (Zeile 1) ist keine Kopfzeile '
+                + 'mit den Spalten P1 bis P5: „Name;Klasse“'],
+        ];
+        for (const [name, bytes, reason] of cases) {
+            await handOver(page, name, bytes);
+            const view = await page.evaluate(viewInPage);
+            assert.equal(view.error, `„${name}“ lässt sich nicht als Tabelle lesen: ${reason}`);
+            assert.equal(view.tableShown, false);
+            assert.equal(view.saveEnabled, false);
+        }
+        await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath), 'input');
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.error, '');
+        assert.equal(view.rows.length, 30);
+        assert.equal(view.saveEnabled, true);
+    });
+});
+
+test('the keyboard reaches every control in order, and the switch answers Space', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
+        await page.focus('#jahrgang-back');
+        const stops = [];
+        for (let i = 0; i < 4; ++i) {
+            await page.keyboard.press('Tab');
+            stops.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(stops, ['jahrgang-file', 'jahrgang-open-only', 'jahrgang-save', 'jahrgang-scroll']);
+        await page.focus('#jahrgang-open-only');
+        await page.keyboard.press('Space');
+        assert.equal((await page.evaluate(viewInPage)).rows.length, 13);
+    });
+});
+
+test('axe-core finds nothing, on a desktop and on a phone, where only the table scrolls sideways', async () => {
+    for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844, phone: true }]) {
+        await withPage(size, async (session, page) => {
+            assert.deepEqual(await session.axe(AXE_RULES), [], `${size.width}x${size.height} before a file`);
+            await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
+            assert.deepEqual(await session.axe(AXE_RULES), [], `${size.width}x${size.height} with the table`);
+            const widths = await page.evaluate(() => ({
+                page: document.scrollingElement.scrollWidth,
+                viewport: innerWidth,
+                table: document.getElementById('jahrgang-scroll').scrollWidth,
+                region: document.getElementById('jahrgang-scroll').clientWidth,
+            }));
+            assert.ok(widths.page <= widths.viewport, `the page scrolls sideways: ${JSON.stringify(widths)}`);
+            if (size.phone) {
+                assert.ok(widths.table > widths.region, 'the table scrolls in its region');
+                const small = await page.evaluate(() => ['#jahrgang-file', '#jahrgang-save', 'label:has(#jahrgang-open-only)']
+                    .map((s) => document.querySelector(s).getBoundingClientRect())
+                    .filter((box) => box.height < 44).length);
+                assert.equal(small, 0, 'every control a finger\'s height');
+                await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-390x844.png') });
+            }
+        });
+    }
+});
+
+test('printing gives the table on A4 landscape, its head on every page, without the controls', async () => {
+    await withPage({}, async (session, page) => {
+        const lines = Array.from({ length: 150 }, (_, i) => `${i + 1};Schüler ${i + 1};Deu;Spr;Mat;Nat;Ges`);
+        await handOver(page, 'gross.csv', encode(`Nr;Name;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`));
+        await page.emulateMedia({ media: 'print' });
+        const printed = await page.evaluate(() => ({
+            window: document.getElementById('frame').checkVisibility(),
+            controls: ['jahrgang-drop', 'jahrgang-controls', 'to-jahrgang']
+                .map((id) => document.getElementById(id).checkVisibility()),
+            head: getComputedStyle(document.querySelector('#jahrgang-table thead')).display,
+            overflow: getComputedStyle(document.getElementById('jahrgang-scroll')).overflowX,
+        }));
+        assert.deepEqual(printed, { window: false, controls: [false, false, false], head: 'table-header-group', overflow: 'visible' });
+        const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString('latin1');
+        const pages = pdf.match(/\/Type\s*\/Page[^s]/g)?.length ?? 0;
+        assert.ok(pages > 1, `${pages} pages for 150 pupils`);
+        const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf);
+        assert.deepEqual([Math.round(box[1]), Math.round(box[2])], [842, 595], 'A4 landscape');
+    });
+});

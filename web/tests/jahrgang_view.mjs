@@ -1,0 +1,83 @@
+// The year group view as the tests meet it, in any engine: functions that run in the page (a
+// file handed over by a drop or by the file input's change, what the table shows) and the
+// report's table read in node, to hold the page's table against.
+import { readFileSync } from 'node:fs';
+
+// Runs in the page: hands the bytes to the view as the file NAME, dropped on the page (how)
+// or set on the file input ('input'), and resolves once the view has read it.
+export function handOverInPage({ name, bytes, how }) {
+    const view = document.getElementById('jahrgang');
+    const read = new Promise((resolve) => view.addEventListener('jahrgang-read', resolve, { once: true }));
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(bytes)], name, { type: 'text/csv' }));
+    if (how === 'input') {
+        const input = document.getElementById('jahrgang-file');
+        input.files = data.files;
+        input.dispatchEvent(new Event('change', { bubbles: true }));
+    } else {
+        const target = document.getElementById('jahrgang-title');
+        for (const type of ['dragenter', 'dragover', 'drop']) {
+            target.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+        }
+    }
+    return read;
+}
+
+// Runs in the page: what the view shows. Each cell as a screen reader has it: a verdict by its
+// word, every other cell by its text. Rows hidden by the switch are left out.
+export function viewInPage() {
+    const table = document.getElementById('jahrgang-table');
+    const text = (cell) => cell.querySelector('.spoken')?.textContent ?? cell.textContent;
+    const error = document.getElementById('jahrgang-error');
+    const seen = (row) => row.getClientRects().length > 0;
+    return {
+        status: document.getElementById('jahrgang-status').textContent,
+        error: error.hidden ? '' : error.textContent,
+        tableShown: !table.hidden,
+        head: [...table.querySelectorAll('thead th')].map(text),
+        rows: [...table.tBodies[0].rows].filter(seen).map((row) => [...row.cells].map(text)),
+        kinds: [...table.tBodies[0].rows].filter(seen).map((row) => row.className),
+        saveEnabled: !document.getElementById('jahrgang-save').disabled,
+        markupInTable: table.querySelectorAll('img, script, a, iframe').length,
+    };
+}
+
+// The cells of a report as the command writes it with --csv (UTF-8 with BOM, ';', CRLF,
+// RFC 4180 quoting), each row a list of cells.
+export function readReport(path) {
+    const text = readFileSync(path, 'utf8').replace(/^\uFEFF/, '');
+    const rows = [];
+    let row = [];
+    let cell = '';
+    let quoted = false;
+    for (let i = 0; i < text.length; ++i) {
+        const c = text[i];
+        if (quoted) {
+            if (c === '"' && text[i + 1] === '"') {
+                cell += '"';
+                ++i;
+            } else if (c === '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c === '"') {
+            quoted = true;
+        } else if (c === ';') {
+            row.push(cell);
+            cell = '';
+        } else if (c === '\r' && text[i + 1] === '\n') {
+            row.push(cell);
+            rows.push(row);
+            row = [];
+            cell = '';
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+// The bytes of a file, as a plain array for handOverInPage.
+export const bytesOf = (path) => [...readFileSync(path)];
