@@ -272,8 +272,10 @@ async function tabOrder(presses) {
 test('Tab moves through the buttons in the designed order, blank hints left out', async () => {
     await fresh();
     const withoutBlankHints = DESKTOP_TAB_ORDER.filter((name) => !HINTS.includes(name));
-    // After the last button the focus leaves the page for the browser, then comes back to B00.
-    assert.deepEqual(await tabOrder(withoutBlankHints.length + 2), [...withoutBlankHints, 'BODY', 'B00']);
+    // After the last button the link to the year group view below the window, then the focus
+    // leaves the page for the browser and comes back to B00.
+    assert.deepEqual(await tabOrder(withoutBlankHints.length + 3),
+        [...withoutBlankHints, 'jahrgang-link', 'BODY', 'B00']);
 
     await click(FULL_CHOICE); // hints for Mat (B63) and Nat (B64)
     await page.focus('#B52');
