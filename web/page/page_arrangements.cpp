@@ -37,10 +37,12 @@ std::string unitRule(const touch::Arrangement& a) {
            "!important;}\n";
 }
 
+// An object's place as four numbers of units, which the arrangement's one rule for all objects
+// turns into its box.
 std::string placeRule(const touch::Place& p) {
-    return "#" + std::string(p.name) + "{left:" + units(p.left) + "!important;top:" + units(p.top) +
-           "!important;width:" + units(p.width) + "!important;height:" + units(p.height) +
-           "!important;}\n";
+    return "#" + std::string(p.name) + "{--l:" + std::to_string(p.left) +
+           ";--t:" + std::to_string(p.top) + ";--w:" + std::to_string(p.width) +
+           ";--h:" + std::to_string(p.height) + "}\n";
 }
 
 std::string fontRules() {
@@ -51,11 +53,13 @@ std::string fontRules() {
     return rules + "}\n";
 }
 
-// What every object does differently in the touch arrangement: no scaling of the whole window
-// (lengths are in units), labels and buttons wrap their texts at blanks, hyphens and marked
-// syllables, labels are not narrowed, the notice wraps.
+// What every object does differently in the touch arrangement: its box from its place in units
+// (placeRule), no scaling of the whole window, labels and buttons wrap their texts at blanks,
+// hyphens and marked syllables, labels are not narrowed, the notice wraps.
 constexpr const char* kTouchRules =
     "#Form1{transform:none!important;}\n"
+    "#Form1 [id]{left:calc(var(--u)*var(--l))!important;top:calc(var(--u)*var(--t))!important;"
+    "width:calc(var(--u)*var(--w))!important;height:calc(var(--u)*var(--h))!important;}\n"
     "#Form1 .label{white-space:normal!important;min-width:0!important;min-height:0!important;"
     "transform:none!important;line-height:1.15;-webkit-hyphens:manual;hyphens:manual;}\n"
     "#Form1 .button{white-space:normal;line-height:1.15;}\n"
