@@ -89,6 +89,8 @@ TEST(CsvReportTest, FormulaLikeCellsAreWrittenAsText) {
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\tx", "'\tx"},
         {"\rx", "\"'\rx\""},
+        {"\t", "\t"},
+        {"\r\n", "\"\r\n\""},
         {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
         {"Anna = Ann", "Anna = Ann"},
         {"<img src=x onerror=alert(1)>", "<img src=x onerror=alert(1)>"},

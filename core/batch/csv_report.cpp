@@ -7,13 +7,20 @@ namespace abitur::batch {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+}  // namespace
 
 bool isFormulaLike(std::string_view text) {
-    return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
+    if (text.empty()) {
+        return false;
+    }
+    if (std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+        return true;
+    }
+    // A tab or CR before the formula hides it from a look at the first character only; a cell of
+    // nothing but blanks holds no formula.
+    return (text.front() == '\t' || text.front() == '\r') &&
+           text.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
-
-}  // namespace
 
 void appendCsvCell(std::string& out, std::string_view text, char separator) {
     const bool neutralised = isFormulaLike(text);

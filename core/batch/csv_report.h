@@ -2,8 +2,8 @@
 // column per rule headed by its German name, holding "ja" or "nein" (empty on a line with an
 // error), then "kann ersetzen" (the window's hint texts, joined by ", ") and "Fehler" (the
 // line's error). UTF-8 with byte order mark, the input's separator, CRLF, quoted as RFC 4180.
-// A cell that a spreadsheet would run as a formula (starting with =, +, -, @, tab or CR) is
-// written with an apostrophe before it, so that the spreadsheet shows it as text.
+// A cell that a spreadsheet would run as a formula (starting with =, +, -, @, tab or CR, and not
+// blank) is written with an apostrophe before it, so that the spreadsheet shows it as text.
 #pragma once
 
 #include <string>
@@ -38,5 +38,9 @@ class CsvReport : public YearGroupSink {
 // Appends one cell as the report writes it: neutralised when formula-like, quoted when it holds
 // the separator, a quote, CR or LF.
 void appendCsvCell(std::string& out, std::string_view text, char separator);
+
+// Whether a spreadsheet might run the cell as a formula: it starts with =, +, - or @, or with a
+// tab or CR and is not blank.
+bool isFormulaLike(std::string_view text);
 
 }  // namespace abitur::batch
