@@ -1,6 +1,7 @@
 #include "accepted_names.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -258,45 +259,66 @@ const Meaning* foldAndFind(std::string_view cell) {
     return folded.view().empty() ? nullptr : index.find(folded.view());
 }
 
-// The cells last looked up, as they were written: a year group's table repeats a handful of
-// spellings in every line, and comparing the bytes is quicker than folding them again. Only
-// short cells are kept, so the cache stays small.
+// The answers for the cells last asked about, as they were written: a year group's table repeats
+// a handful of spellings (and of slips) in every line, and comparing the bytes is quicker than
+// folding them again. Only short cells are kept, so the cache stays small.
+template <typename Answer>
 class RecentCells {
   public:
-    const Meaning* find(std::string_view cell) {
+    template <typename Ask>
+    Answer find(std::string_view cell, Ask ask) {
         if (cell.size() > kLongestKept) {
-            return foldAndFind(cell);
+            return ask(cell);
         }
-        Entry& entry = entries_[slot(cell)];
-        if (!entry.used || std::string_view(entry.bytes.data(), entry.size) != cell) {
-            std::copy(cell.begin(), cell.end(), entry.bytes.begin());
+        const Words words = wordsOf(cell);
+        Entry& entry = entries_[slot(words, cell.size())];
+        if (!entry.used || entry.size != cell.size() || entry.words != words) {
+            entry.words = words;
             entry.size = cell.size();
-            entry.meaning = foldAndFind(cell);
+            entry.answer = ask(cell);
             entry.used = true;
         }
-        return entry.meaning;
+        return entry.answer;
     }
 
   private:
     static constexpr std::size_t kLongestKept = 24;
-    static constexpr std::size_t kEntries = 64;
+    static constexpr std::size_t kEntries = 256;
+
+    // A cell of up to 24 bytes as three words: its first, middle and last eight bytes, which
+    // overlap for shorter cells; for cells below eight bytes, the bytes and zeros.
+    using Words = std::array<uint64_t, 3>;
+    static Words wordsOf(std::string_view cell) {
+        Words words{};
+        const std::size_t n = cell.size();
+        if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) {
+                words[0] |= uint64_t(static_cast<unsigned char>(cell[i])) << (8 * i);
+            }
+            return words;
+        }
+        std::memcpy(&words[0], cell.data(), 8);
+        std::memcpy(&words[1], cell.data() + n / 2 - 4, 8);
+        std::memcpy(&words[2], cell.data() + n - 8, 8);
+        return words;
+    }
+    static std::size_t slot(const Words& w, std::size_t size) {
+        const uint64_t mixed = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[2] + size);
+        return std::size_t((mixed * 0x9E3779B97F4A7C15ULL) >> 56) % kEntries;
+    }
+
     struct Entry {
-        std::array<char, kLongestKept> bytes;
+        Words words{};
         std::size_t size = 0;
-        const Meaning* meaning = nullptr;
+        Answer answer{};
         bool used = false;
     };
-    static std::size_t slot(std::string_view cell) {
-        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(cell[i]); };
-        const std::size_t n = cell.size();
-        return (n * 7 + (n > 0 ? at(0) * 3 + at(n - 1) : 0) + (n > 2 ? at(n / 2) : 0)) % kEntries;
-    }
     std::array<Entry, kEntries> entries_{};
 };
 
 const Meaning* findMeaning(std::string_view cell) {
-    thread_local RecentCells recent;
-    return recent.find(cell);
+    thread_local RecentCells<const Meaning*> recent;
+    return recent.find(cell, foldAndFind);
 }
 
 // The number of single-byte insertions, deletions and substitutions from a to b.
@@ -354,20 +376,8 @@ const std::vector<Candidate>& candidates() {
     return all;
 }
 
-}  // namespace
-
-const Subject* findSubject(std::string_view cell) {
-    const Meaning* meaning = findMeaning(cell);
-    return meaning != nullptr && meaning->subject < kSubjectCount ? &kSubjects[meaning->subject]
-                                                                  : nullptr;
-}
-
-std::optional<ExamField> findField(std::string_view cell) {
-    const Meaning* meaning = findMeaning(cell);
-    return meaning != nullptr ? std::optional(meaning->field) : std::nullopt;
-}
-
-std::string_view nearestName(std::string_view cell, bool fields) {
+// The nearest name, searched for.
+std::string_view nearestOf(std::string_view cell, bool fields) {
     const std::string folded = fold(cell.substr(0, kLongestName));
     std::string_view nearest;
     std::size_t distance = static_cast<std::size_t>(-1);
@@ -385,6 +395,26 @@ std::string_view nearestName(std::string_view cell, bool fields) {
         }
     }
     return nearest;
+}
+
+}  // namespace
+
+const Subject* findSubject(std::string_view cell) {
+    const Meaning* meaning = findMeaning(cell);
+    return meaning != nullptr && meaning->subject < kSubjectCount ? &kSubjects[meaning->subject]
+                                                                  : nullptr;
+}
+
+std::optional<ExamField> findField(std::string_view cell) {
+    const Meaning* meaning = findMeaning(cell);
+    return meaning != nullptr ? std::optional(meaning->field) : std::nullopt;
+}
+
+std::string_view nearestName(std::string_view cell, bool fields) {
+    thread_local RecentCells<std::string_view> subjects;
+    thread_local RecentCells<std::string_view> subjectsAndFields;
+    const auto ask = [fields](std::string_view text) { return nearestOf(text, fields); };
+    return (fields ? subjectsAndFields : subjects).find(cell, ask);
 }
 
 }  // namespace abitur::batch

@@ -25,17 +25,21 @@ bool isAscii(std::string_view bytes) {
                [](unsigned char c) { return c >= 0x80; }) == bytes.size();
 }
 
-void appendUtf8(uint32_t code, std::string& out) {
+// Writes the code point (below U+10000) as UTF-8 at out; returns the bytes written.
+std::size_t putUtf8(uint32_t code, char* out) {
     if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        out[0] = static_cast<char>(code);
+        return 1;
     }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (code >> 12));
+    out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return 3;
 }
 
 // The length of the UTF-8 sequence at bytes[i], or 0 when none starts there.
@@ -90,20 +94,27 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 bool windows1252ToUtf8(std::string_view bytes, std::string& buffer) {
-    buffer.clear();
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            buffer += c;
-        } else if (byte < 0xA0) {
-            if (kHighControls[byte - 0x80] == 0) {
-                return false;
-            }
-            appendUtf8(kHighControls[byte - 0x80], buffer);
-        } else {
-            appendUtf8(byte, buffer);
+    buffer.resize(3 * bytes.size());  // no character takes more than three bytes
+    char* out = buffer.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // The run of ASCII up to the next other byte, copied as it is.
+        const std::size_t other = findFirst(
+            bytes, i, [](uint64_t w) { return w & scan::kHighs; },
+            [](unsigned char c) { return c >= 0x80; });
+        std::memcpy(out, bytes.data() + i, other - i);
+        out += other - i;
+        i = other;
+        if (i == bytes.size()) {
+            break;
         }
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+        if (code == 0) {
+            return false;
+        }
+        out += putUtf8(code, out);
     }
+    buffer.resize(std::size_t(out - buffer.data()));
     return true;
 }
 
@@ -117,23 +128,21 @@ std::string_view TextDecoder::decode(std::string_view bytes, bool firstRecord, s
     if (isAscii(bytes)) {
         return bytes;
     }
+    // The file's own encoding first: each line is read once in the usual case.
+    if (encoding_ == Encoding::windows1252 && windows1252ToUtf8(bytes, buffer)) {
+        return buffer;
+    }
     const bool utf8 = isValidUtf8(bytes);
     if (encoding_ == Encoding::undecided) {
         encoding_ = utf8 ? Encoding::utf8 : Encoding::windows1252;
     }
     const bool fileIsUtf8 = encoding_ == Encoding::utf8;
-    if (utf8 && fileIsUtf8) {
+    if (utf8) {
+        how = fileIsUtf8 ? Decoded::asFile : Decoded::otherEncoding;
         return bytes;
     }
     const bool latin = windows1252ToUtf8(bytes, buffer);
-    if (latin && !fileIsUtf8) {
-        return buffer;
-    }
-    if (utf8) {
-        how = Decoded::otherEncoding;
-        return bytes;
-    }
-    how = latin ? Decoded::otherEncoding : Decoded::unreadable;
+    how = !latin ? Decoded::unreadable : fileIsUtf8 ? Decoded::otherEncoding : Decoded::asFile;
     return buffer;
 }
 
