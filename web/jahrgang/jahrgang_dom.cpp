@@ -77,12 +77,18 @@ EM_JS(void, abiturwahl_jahrgang_bind, (int piece), {
         error.hidden = false;
     };
     Module.jahrgangReport = [];
+    Module.jahrgangQueue = [];
+    Module.jahrgangNext = 0;
+    Module.jahrgangFilling = 0;
 });
 
 EM_JS(void, abiturwahl_jahrgang_clear, (), {
     var table = document.getElementById("jahrgang-table");
     table.tHead.replaceChildren();
-    table.tBodies[0].replaceChildren();
+    Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
+    Module.jahrgangFilling = (Module.jahrgangFilling || 0) + 1;
+    Module.jahrgangQueue = [];
+    Module.jahrgangNext = 0;
     table.hidden = true;
     document.getElementById("jahrgang-error").hidden = true;
     document.getElementById("jahrgang-save").disabled = true;
@@ -104,38 +110,65 @@ EM_JS(void, abiturwahl_jahrgang_head, (const char* names, int length), {
     table.hidden = false;
 });
 
-// A row: the kind, the cells as read (the first one heads the row), the verdicts as signs with
-// their words for screen readers, the hints and the error.
+// The rows wait in a queue until the file is read. Then the first ones go into the table with
+// the summary, and all the others at once after that frame has been painted (each addition lays
+// out the whole table again, so a long table is filled in two steps, not in many); the view says
+// "jahrgang-read" once all are in. A row: its kind, its cells as read (the first one heads the
+// row), the verdicts as their words with a sign before them (drawn by the style, not read out),
+// the hints and the error.
 EM_JS(void, abiturwahl_jahrgang_rows, (const char* bytes, int length, int width), {
     var fields = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)).split(String.fromCharCode(0));
     var perRow = width + 10;
-    var rows = document.createDocumentFragment();
-    var signs = { ja: "✓", nein: "✗" };
     for (var at = 0; at + perRow <= fields.length; at += perRow) {
+        Module.jahrgangQueue.push(fields.slice(at, at + perRow));
+    }
+});
+
+EM_JS(void, abiturwahl_jahrgang_define_filling, (), {
+    function rowOf(fields, width) {
         var row = document.createElement("tr");
-        row.className = fields[at];
-        for (var i = 1; i < perRow; ++i) {
-            var text = fields[at + i];
+        row.className = fields[0];
+        for (var i = 1; i < fields.length; ++i) {
+            var text = fields[i];
             var cell = document.createElement(i === 1 ? "th" : "td");
             if (i === 1) cell.scope = "row";
-            if (i > width && i <= width + 7 && text !== "") {
-                cell.className = text;
-                var sign = document.createElement("span");
-                sign.setAttribute("aria-hidden", "true");
-                sign.textContent = signs[text];
-                var word = document.createElement("span");
-                word.className = "spoken";
-                word.textContent = text;
-                cell.append(sign, word);
-            } else {
-                cell.textContent = text;
-            }
-            if (i === perRow - 1) cell.className = "error-text";
+            if (i > width && i <= width + 7) cell.className = text;  // the sign before the word
+            cell.textContent = text;
+            if (i === fields.length - 1) cell.className = "error-text";
             row.appendChild(cell);
         }
-        rows.appendChild(row);
+        return row;
     }
-    document.getElementById("jahrgang-table").tBodies[0].appendChild(rows);
+    // Puts up to `count` waiting rows into the table, the rest after the next frame; once none
+    // waits, says so. A newer file (another filling) stops an older one's rest.
+    Module.jahrgangFill = function(count, filling) {
+        if (filling !== Module.jahrgangFilling) return;
+        var table = document.getElementById("jahrgang-table");
+        var queue = Module.jahrgangQueue;
+        var end = Math.min(queue.length, Module.jahrgangNext + count);
+        if (Module.jahrgangNext < end) {
+            var body = table.tBodies[0] || table.appendChild(document.createElement("tbody"));
+            var width = table.tHead.rows[0].cells.length - 9;
+            var rows = document.createDocumentFragment();
+            for (; Module.jahrgangNext < end; ++Module.jahrgangNext) rows.appendChild(rowOf(queue[Module.jahrgangNext], width));
+            body.appendChild(rows);
+        }
+        if (Module.jahrgangNext < queue.length) {
+            requestAnimationFrame(function() {
+                setTimeout(function() { Module.jahrgangFill(queue.length, filling); });
+            });
+        } else {
+            Module.jahrgangQueue = [];
+            Module.jahrgangNext = 0;
+            document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-read"));
+        }
+    };
+});
+
+// The file is read (or found unreadable): the first rows go in now, the rest in the next frames.
+EM_JS(void, abiturwahl_jahrgang_fill, (), {
+    document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-summary"));
+    Module.jahrgangFill(100, Module.jahrgangFilling);
 });
 
 EM_JS(void, abiturwahl_jahrgang_report_block, (const char* bytes, int length), {
@@ -146,18 +179,17 @@ EM_JS(void, abiturwahl_jahrgang_finished, (const char* summary), {
     document.getElementById("jahrgang-status").textContent =
         "„" + Module.jahrgangFile + "“: " + UTF8ToString(summary);
     document.getElementById("jahrgang-save").disabled = false;
-    document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-read"));
 });
 
 EM_JS(void, abiturwahl_jahrgang_file_error, (const char* reason), {
     Module.jahrgangFileError(UTF8ToString(reason));
-    document.getElementById("jahrgang").dispatchEvent(new Event("jahrgang-read"));
 });
 // clang-format on
 
 namespace abitur::web::jahrgang::dom {
 
 void bind(std::size_t pieceSize) {
+    abiturwahl_jahrgang_define_filling();
     abiturwahl_jahrgang_bind(int(pieceSize));
 }
 
@@ -179,10 +211,12 @@ void reportBlock(std::string_view bytes) {
 
 void finished(const std::string& summary) {
     abiturwahl_jahrgang_finished(summary.c_str());
+    abiturwahl_jahrgang_fill();
 }
 
 void fileError(const std::string& reason) {
     abiturwahl_jahrgang_file_error(reason.c_str());
+    abiturwahl_jahrgang_fill();
 }
 
 }  // namespace abitur::web::jahrgang::dom

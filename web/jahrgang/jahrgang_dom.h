@@ -13,7 +13,8 @@ namespace abitur::web::jahrgang::dom {
 // (calling abiturwahl_jahrgang_begin, _feed with pieces of pieceSize bytes, and _finish), the
 // switch shows only the rows with an open rule or an error, "Bericht speichern" saves the
 // report's bytes. Once a file is read (or found unreadable) the view gets the event
-// "jahrgang-read". Precondition: the document holds the view's markup.
+// "jahrgang-summary", and "jahrgang-read" once all its rows are in the table.
+// Precondition: the document holds the view's markup.
 void bind(std::size_t pieceSize);
 
 // Empties the table, the summary and the report, for the next file.
@@ -23,9 +24,10 @@ void clear();
 // `names`: the names, each followed by a NUL.
 void tableHead(std::string_view names);
 
-// Appends rows: `fields` holds, per row, its kind ("ok", "open" or "error"), its `width`
-// cells, seven verdicts ("ja", "nein" or empty), the hints and the error, each followed by a
-// NUL.
+// Adds rows to the table: `fields` holds, per row, its kind ("ok", "open" or "error"), its
+// `width` cells, seven verdicts ("ja", "nein" or empty), the hints and the error, each followed
+// by a NUL. They show once the file is read (finished or fileError): the first ones at once,
+// the rest after that frame is painted; then the view gets the event "jahrgang-read".
 void tableRows(std::string_view fields, std::size_t width);
 
 // A block of the report's bytes, kept for saving.

@@ -75,6 +75,11 @@ test('the example year group shows the command\'s report as a table, and saves i
         assert.deepEqual(view.head, report[0]);
         assert.deepEqual(view.rows, report.slice(1));
         assert.deepEqual(view.kinds.filter((kind) => kind === 'error').length, 7);
+        // Each verdict shows its sign before its word; screen readers hear the word alone.
+        assert.deepEqual(view.signs, ['"✓ " / ""', '"✗ " / ""']);
+        const row5 = page.getByRole('row', { name: /^5 Engel/ });
+        assert.equal(await row5.getByRole('cell', { name: 'nein', exact: true }).count(), 2);
+        assert.equal(await row5.getByRole('cell', { name: 'ja', exact: true }).count(), 5);
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-1280x800.png') });
 
         const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);

@@ -57,6 +57,7 @@ test(`${engine}: the example year group, dropped and chosen, shows the command's
         assert.deepEqual(view.head, report[0], how);
         assert.deepEqual(view.rows, report.slice(1), how);
         assert.equal(view.saveEnabled, true, how);
+        assert.deepEqual(view.signs.map((sign) => sign.slice(0, 2)), ['"✓', '"✗'], how);
     }
     await session.click('jahrgang-open-only');
     assert.equal((await session.evaluate(viewInPage)).rows.length, 13);

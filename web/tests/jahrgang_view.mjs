@@ -23,11 +23,15 @@ export function handOverInPage({ name, bytes, how }) {
     return read;
 }
 
-// Runs in the page: what the view shows. Each cell as a screen reader has it: a verdict by its
-// word, every other cell by its text. Rows hidden by the switch are left out.
+// Runs in the page: what the view shows, each cell by its text (a verdict by its word; its sign
+// is drawn by the style). Rows hidden by the switch are left out. signs: the sign before a
+// verdict's word as drawn, and whether it is kept from screen readers (the style's alternative
+// text is empty).
 export function viewInPage() {
     const table = document.getElementById('jahrgang-table');
-    const text = (cell) => cell.querySelector('.spoken')?.textContent ?? cell.textContent;
+    const text = (cell) => cell.textContent;
+    const verdict = (kind) => table.querySelector(`td.${kind}`);
+    const sign = (cell) => (cell ? getComputedStyle(cell, '::before').content : '');
     const error = document.getElementById('jahrgang-error');
     const seen = (row) => row.getClientRects().length > 0;
     return {
@@ -35,10 +39,11 @@ export function viewInPage() {
         error: error.hidden ? '' : error.textContent,
         tableShown: !table.hidden,
         head: [...table.querySelectorAll('thead th')].map(text),
-        rows: [...table.tBodies[0].rows].filter(seen).map((row) => [...row.cells].map(text)),
-        kinds: [...table.tBodies[0].rows].filter(seen).map((row) => row.className),
+        rows: [...table.querySelectorAll('tbody tr')].filter(seen).map((row) => [...row.cells].map(text)),
+        kinds: [...table.querySelectorAll('tbody tr')].filter(seen).map((row) => row.className),
         saveEnabled: !document.getElementById('jahrgang-save').disabled,
         markupInTable: table.querySelectorAll('img, script, a, iframe').length,
+        signs: [sign(verdict('ja')), sign(verdict('nein'))],
     };
 }
 
