@@ -19,6 +19,8 @@ import subprocess
 import sys
 import time
 
+# GNU time (Debian package "time"), for the peak memory of a run.
+TIME = "/usr/bin/time"
 LINES_BIG = 1_000_000
 LINES_SMALL = 1_000
 SURNAMES = ["Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker",
@@ -50,21 +52,26 @@ def write_year_group(path, count, choices):
         out.write("".join(block).encode("cp1252"))
 
 
-def run(command):
-    """Wall time in milliseconds and peak memory in KiB of one run, output thrown away."""
+def run(command, work):
+    """Wall time in milliseconds and peak memory in KiB of one run, output thrown away. The peak
+    memory is GNU time's: a process started from this one would count this one's memory too (Linux
+    keeps the largest resident set the process had, also before its exec)."""
+    usage = os.path.join(work, "peak-kib")
     with open(os.devnull, "wb") as null:
         start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=null, stderr=null)
-        _, status, usage = os.wait4(process.pid, 0)
+        status = subprocess.run([TIME, "-f", "%M", "-o", usage, *command], stdout=null,
+                                stderr=null).returncode
         elapsed = (time.perf_counter() - start) * 1000
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode not in (0, 1):
-        sys.exit(f"jahrgang_bench: {' '.join(command)} ended with status {process.returncode}")
-    return elapsed, usage.ru_maxrss
+    if status not in (0, 1):
+        sys.exit(f"jahrgang_bench: {' '.join(command)} ended with status {status}")
+    with open(usage) as peak:
+        return elapsed, int(peak.read().split()[-1])
 
 
 def main():
     program, example, work = sys.argv[1:4]
+    if not os.access(TIME, os.X_OK):
+        sys.exit(f"jahrgang_bench: {TIME} is missing (Debian package \"time\")")
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 9
     big = os.path.join(work, "jahrgang-1000000.csv")
     small = os.path.join(work, "jahrgang-1000.csv")
@@ -80,12 +87,12 @@ def main():
         "small": [program, small],
     }
     for command in kinds.values():  # the files into the page cache, the programs into memory
-        run(command)
+        run(command, work)
     print(f"Year group: {runs} runs of wc -l and the command, alternately ...", file=sys.stderr)
     results = {kind: [] for kind in kinds}
     for _ in range(runs):
         for kind, command in kinds.items():
-            results[kind].append(run(command))
+            results[kind].append(run(command, work))
     time_ms = {kind: statistics.median(r[0] for r in rs) for kind, rs in results.items()}
     peak_kib = {kind: statistics.median(r[1] for r in rs) for kind, rs in results.items()}
 

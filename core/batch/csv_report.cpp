@@ -1,5 +1,7 @@
 #include "csv_report.h"
 
+#include <algorithm>
+
 #include "verdict_announcement.h"
 
 namespace abitur::batch {
@@ -13,7 +15,8 @@ bool isFormulaLike(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    if (std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+    const char first = text.front();
+    if (first == '=' || first == '+' || first == '-' || first == '@') {
         return true;
     }
     // A tab or CR before the formula hides it from a look at the first character only; a cell of
@@ -24,8 +27,10 @@ bool isFormulaLike(std::string_view text) {
 
 void appendCsvCell(std::string& out, std::string_view text, char separator) {
     const bool neutralised = isFormulaLike(text);
-    const char specials[] = {separator, '"', '\r', '\n', '\0'};
-    if (text.find_first_of(specials) == std::string_view::npos) {
+    const bool quoted = std::any_of(text.begin(), text.end(), [separator](char c) {
+        return c == separator || c == '"' || c == '\r' || c == '\n';
+    });
+    if (!quoted) {
         out += neutralised ? "'" : "";
         out += text;
         return;
