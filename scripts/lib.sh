@@ -11,12 +11,13 @@ ABITURWAHL_BUILD_PACKAGES=(
 # always meet what libdbus would do on such a machine: start a session bus of its own when the
 # program gave it no address. dbus-daemon (dbus-run-session), at-spi2-core and python3-pyatspi
 # check the window through the accessibility registry, and orca (GNOME's screen reader, run
-# without speech) tells what a blind user hears of it. The last line is for the checks of the
-# Debian package (packaging/check-package: cpack's dpkg-shlibdeps, lintian, the desktop entry,
-# the AppStream metadata and the licences).
+# without speech) tells what a blind user hears of it. libxcb-damage0-dev builds the watcher of
+# the display with which the benchmarks see a window's first pixels from outside. The last line
+# is for the checks of the Debian package (packaging/check-package: cpack's dpkg-shlibdeps,
+# lintian, the desktop entry, the AppStream metadata and the licences).
 ABITURWAHL_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    libx11-dev xvfb xdotool x11-utils strace procps
+    libx11-dev libxcb-damage0-dev xvfb xdotool x11-utils strace procps
     dbus-x11 dbus-daemon at-spi2-core python3-pyatspi orca
     dpkg-dev lintian desktop-file-utils appstream reuse
 )
