@@ -139,14 +139,14 @@ class Watcher {
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
         return result;
     }
 
     xcb_connection_t* c_;
     xcb_window_t root_ = 0;
-    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t pidAtom_ = xcb_atom_t{XCB_ATOM_NONE};
     uint8_t damageEvent_ = 0;
     std::unordered_map<xcb_window_t, Watched> windows_;
 };

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <cstdint>
 #include <cstdio>  // jpeglib.h uses FILE without including <stdio.h>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace abitur {
@@ -168,6 +170,71 @@ TEST(DecodeJpeg, RefusesBadInputWithAMessageAndNoImage) {
         EXPECT_EQ(result.image.height, 0);
         EXPECT_TRUE(result.image.pixels.empty());
     }
+}
+
+// decodeJpegRgb32 into rows with 8 bytes to spare at their ends, which must stay untouched; the
+// words as decodeJpeg's pixels give them, 0xffRRGGBB, with spare words of 0.
+struct Rgb32Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> words;
+    std::string error;
+};
+
+Rgb32Picture decodeRgb32(const Bytes& jpeg) {
+    Rgb32Picture picture;
+    picture.error = decodeJpegRgb32(jpeg.data(), jpeg.size(), [&](int width, int height) {
+        picture.width = width;
+        picture.height = height;
+        picture.words.assign(static_cast<std::size_t>(width + 2) * height, 0);
+        return Rgb32Target{reinterpret_cast<uint8_t*>(picture.words.data()),
+                           static_cast<std::size_t>(width + 2) * 4};
+    });
+    return picture;
+}
+
+std::vector<uint32_t> expectedWords(const RgbImage& rgb) {
+    std::vector<uint32_t> words;
+    for (int y = 0; y < rgb.height; ++y) {
+        for (int x = 0; x < rgb.width; ++x) {
+            const uint8_t* p = &rgb.pixels[(static_cast<std::size_t>(y) * rgb.width + x) * 3];
+            words.push_back(0xff000000u | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+        }
+        words.insert(words.end(), 2, 0);
+    }
+    return words;
+}
+
+TEST(DecodeJpegRgb32, GivesDecodeJpegsColoursAsNativeWordsInTheRowsItIsGiven) {
+    std::vector<std::pair<std::string, Bytes>> pictures;
+    for (const auto& [width, height] : {std::pair{1, 1}, {13, 7}, {4096, 3}}) {
+        pictures.emplace_back(std::to_string(width) + " x " + std::to_string(height),
+                              encode({width, height}));
+    }
+    for (const std::string name : {"thumbs_down.jpg", "thumbs_up.jpg", "logo.jpg", "ende.jpg"}) {
+        pictures.emplace_back(name, readPicture(name));
+    }
+    for (const auto& [name, jpeg] : pictures) {
+        SCOPED_TRACE(name);
+        const JpegResult rgb = decodeJpeg(jpeg.data(), jpeg.size());
+        ASSERT_TRUE(rgb.ok()) << rgb.error;
+        const Rgb32Picture picture = decodeRgb32(jpeg);
+        EXPECT_EQ(picture.error, "");
+        EXPECT_EQ(picture.width, rgb.image.width);
+        EXPECT_EQ(picture.height, rgb.image.height);
+        EXPECT_TRUE(picture.words == expectedWords(rgb.image));
+    }
+}
+
+TEST(DecodeJpegRgb32, RefusesWhatDecodeJpegRefusesWithTheSameMessage) {
+    for (const BadInput& input : badInputs()) {
+        SCOPED_TRACE(input.name);
+        const JpegResult rgb = decodeJpeg(input.bytes.data(), input.bytes.size());
+        EXPECT_EQ(decodeRgb32(input.bytes).error, rgb.error);
+    }
+    const Bytes logo = readPicture("logo.jpg");
+    EXPECT_EQ(decodeJpegRgb32(logo.data(), logo.size(), [](int, int) { return Rgb32Target{}; }),
+              "not enough memory for the decoded picture");
 }
 
 }  // namespace

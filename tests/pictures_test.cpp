@@ -41,48 +41,55 @@ bool green(QColor c) {
     return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
 }
 
-TEST(EmbeddedPictures, DecodeToTheirSizes) {
-    const EmbeddedPictures& pictures = embeddedPictures();
+TEST(EmbeddedPictures, DecodeToTheirSizesAlikeIntoTheirOwnMemoryAndIntoOneBuffer) {
     const struct {
         const char* name;
-        const QImage& image;
+        EmbeddedPicture which;
         QSize size;
-    } cases[] = {{"thumbs-down", pictures.thumbsDown, {161, 160}},
-                 {"thumbs-up", pictures.thumbsUp, {160, 160}},
-                 {"logo", pictures.logo, {181, 179}},
-                 {"closing", pictures.closing, {323, 269}}};
+    } cases[] = {{"closing", EmbeddedPicture::closing, {323, 269}},
+                 {"thumbs-down", EmbeddedPicture::thumbsDown, {161, 160}},
+                 {"thumbs-up", EmbeddedPicture::thumbsUp, {160, 160}},
+                 {"logo", EmbeddedPicture::logo, {181, 179}}};
+    PictureBuffer buffer;
+    const uchar* memory = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.image.size(), c.size);
-        EXPECT_EQ(c.image.format(), QImage::Format_RGB32);
+        const QImage image = embeddedPicture(c.which);
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        const QImage inBuffer = embeddedPicture(c.which, buffer);
+        EXPECT_EQ(inBuffer, image);
+        // The largest picture comes first; the others reuse its memory.
+        EXPECT_TRUE(memory == nullptr || inBuffer.constBits() == memory);
+        memory = inBuffer.constBits();
     }
 }
 
 TEST(EmbeddedPictures, ThumbsAreMostlyRedAndMostlyGreen) {
-    const EmbeddedPictures& pictures = embeddedPictures();
     const struct {
         const char* name;
-        const QImage& image;
+        EmbeddedPicture which;
         bool (*hue)(QColor);
-    } cases[] = {{"thumbs-down", pictures.thumbsDown, red},
-                 {"thumbs-up", pictures.thumbsUp, green}};
+    } cases[] = {{"thumbs-down", EmbeddedPicture::thumbsDown, red},
+                 {"thumbs-up", EmbeddedPicture::thumbsUp, green}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double colouredShare = share(c.image, coloured);
+        const QImage image = embeddedPicture(c.which);
+        const double colouredShare = share(image, coloured);
         EXPECT_GT(colouredShare, 0.3);  // the button's face
-        EXPECT_GT(share(c.image, c.hue), 0.9 * colouredShare);
+        EXPECT_GT(share(image, c.hue), 0.9 * colouredShare);
     }
 }
 
 TEST(EmbeddedPictures, LogoIsGreyWithDarkAndLightParts) {
-    const QImage& logo = embeddedPictures().logo;
+    const QImage logo = embeddedPicture(EmbeddedPicture::logo);
     EXPECT_EQ(share(logo, [](QColor c) { return spread(c) <= 2; }), 1.0);
     EXPECT_GT(share(logo, [](QColor c) { return c.lightness() < 80; }), 0.2);
     EXPECT_GT(share(logo, [](QColor c) { return c.lightness() > 200; }), 0.1);
 }
 
 TEST(EmbeddedPictures, ClosingPictureShowsAYellowDuckAndRedLettersOnWhite) {
-    const QImage& closing = embeddedPictures().closing;
+    const QImage closing = embeddedPicture(EmbeddedPicture::closing);
     auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 170 && c.blue() < 120; };
     auto white = [](QColor c) { return c.lightness() > 245; };
     EXPECT_GT(share(closing, yellow), 0.15);
@@ -104,7 +111,7 @@ TEST(ApplicationIcon, Is32By32InAtMost16ColoursAndHasTheLargerSizes) {
 }
 
 TEST(DecodePicture, ReportsAPictureThatCannotBeDecodedAndGivesANullImage) {
-    embeddedPictures();  // registers the embedded resources
+    const QImage embeddedLogo = embeddedPicture(EmbeddedPicture::logo);  // registers them too
     QFile file(QStringLiteral(":/pictures/logo.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray logo = file.readAll();
@@ -121,7 +128,7 @@ TEST(DecodePicture, ReportsAPictureThatCannotBeDecodedAndGivesANullImage) {
         EXPECT_EQ(report.find('\n'), report.size() - 1);  // one line
     }
     testing::internal::CaptureStderr();
-    EXPECT_EQ(decodePicture(logo, "logo.jpg"), embeddedPictures().logo);
+    EXPECT_EQ(decodePicture(logo, "logo.jpg"), embeddedLogo);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

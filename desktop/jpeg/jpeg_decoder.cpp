@@ -11,6 +11,15 @@ namespace {
 
 static_assert(sizeof(unsigned long) >= sizeof(std::size_t), "jpeg_mem_src takes the size as long");
 
+// libjpeg-turbo writes 0xffRRGGBB words itself, with the same colour conversion as for RGB: the
+// bytes blue, green, red, alpha on little-endian machines, alpha, red, green, blue on big-endian
+// ones; alpha is always 0xff.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_ARGB;
+#else
+constexpr J_COLOR_SPACE kRgb32Space = JCS_EXT_BGRA;
+#endif
+
 // libjpeg reports errors through this record. The handlers below copy libjpeg's formatted message
 // into it and jump back to the guarded step that called into libjpeg.
 struct ErrorManager {
@@ -91,10 +100,9 @@ std::string refusal(const jpeg_decompress_struct& c) {
     return {};
 }
 
-// Reads all rows of a started decompression into `pixels`, which holds output_height rows of
-// output_width * 3 bytes.
-void readRows(jpeg_decompress_struct& c, uint8_t* pixels) {
-    const std::size_t stride = std::size_t{c.output_width} * 3;
+// Reads all rows of a started decompression into `pixels`, output_height rows `stride` bytes
+// apart.
+void readRows(jpeg_decompress_struct& c, uint8_t* pixels, std::size_t stride) {
     while (c.output_scanline < c.output_height) {
         JSAMPROW row = pixels + c.output_scanline * stride;
         if (jpeg_read_scanlines(&c, &row, 1) != 1) {
@@ -103,9 +111,9 @@ void readRows(jpeg_decompress_struct& c, uint8_t* pixels) {
     }
 }
 
-// Reads the header of the picture and starts its decompression into RGB. Returns why the
-// picture cannot be decoded, or an empty string.
-std::string start(Decompressor& d, const uint8_t* data, std::size_t size) {
+// Reads the header of the picture and starts its decompression into the colour space `out`.
+// Returns why the picture cannot be decoded, or an empty string.
+std::string start(Decompressor& d, const uint8_t* data, std::size_t size, J_COLOR_SPACE out) {
     jpeg_decompress_struct& c = d.cinfo;
     const bool headerRead = guarded(d, [&] {
         jpeg_create_decompress(&c);
@@ -118,12 +126,14 @@ std::string start(Decompressor& d, const uint8_t* data, std::size_t size) {
     if (std::string why = refusal(c); !why.empty()) {
         return why;
     }
-    c.out_color_space = JCS_RGB;
+    c.out_color_space = out;
     if (!guarded(d, [&] { jpeg_start_decompress(&c); })) {
         return d.err.message;
     }
     return {};
 }
+
+constexpr const char* kEmptyInput = "the input is empty, there is no JPEG data";
 
 JpegResult failure(std::string message) {
     JpegResult result;
@@ -135,10 +145,10 @@ JpegResult failure(std::string message) {
 
 JpegResult decodeJpeg(const uint8_t* data, std::size_t size) {
     if (size == 0) {
-        return failure("the input is empty, there is no JPEG data");
+        return failure(kEmptyInput);
     }
     Decompressor d;
-    if (std::string why = start(d, data, size); !why.empty()) {
+    if (std::string why = start(d, data, size, JCS_RGB); !why.empty()) {
         return failure(std::move(why));
     }
     jpeg_decompress_struct& c = d.cinfo;
@@ -152,12 +162,35 @@ JpegResult decodeJpeg(const uint8_t* data, std::size_t size) {
     }
     uint8_t* const pixels = image.pixels.data();
     if (!guarded(d, [&] {
-            readRows(c, pixels);
+            readRows(c, pixels, std::size_t{c.output_width} * 3);
             jpeg_finish_decompress(&c);
         })) {
         return failure(d.err.message);
     }
     return JpegResult{std::move(image), {}};
+}
+
+std::string decodeJpegRgb32(const uint8_t* data, std::size_t size,
+                            const std::function<Rgb32Target(int width, int height)>& place) {
+    if (size == 0) {
+        return kEmptyInput;
+    }
+    Decompressor d;
+    if (std::string why = start(d, data, size, kRgb32Space); !why.empty()) {
+        return why;
+    }
+    jpeg_decompress_struct& c = d.cinfo;
+    const Rgb32Target target = place(int(c.output_width), int(c.output_height));
+    if (target.pixels == nullptr) {
+        return "not enough memory for the decoded picture";
+    }
+    if (!guarded(d, [&] {
+            readRows(c, target.pixels, target.stride);
+            jpeg_finish_decompress(&c);
+        })) {
+        return d.err.message;
+    }
+    return {};
 }
 
 }  // namespace abitur

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,22 @@ struct JpegResult {
 // The bytes are only read, and not referenced after the call returns. Thread-safe: each call has
 // its own libjpeg state. Never prints, never exits the process.
 JpegResult decodeJpeg(const uint8_t* data, std::size_t size);
+
+// Where decodeJpegRgb32 writes a picture: its rows, `stride` bytes apart, from `pixels` on. No
+// pixels means that there is no room for the picture.
+struct Rgb32Target {
+    uint8_t* pixels = nullptr;
+    std::size_t stride = 0;
+};
+
+// Decodes like decodeJpeg, accepting and refusing the same inputs with the same messages, but
+// straight into 32-bit pixels, each a native-endian word 0xffRRGGBB (the layout of Qt's
+// QImage::Format_RGB32) with the colour values that decodeJpeg gives: there is no picture of
+// 24-bit pixels to copy from. `place` is called once, with the picture's width and height, when
+// its header has been read and accepted, and says where the rows go (width * 4 bytes each).
+// Returns an empty string, or why the input was refused; a refusal after `place` may leave a
+// part of the picture there. Thread-safe, never prints, never exits the process.
+std::string decodeJpegRgb32(const uint8_t* data, std::size_t size,
+                            const std::function<Rgb32Target(int width, int height)>& place);
 
 }  // namespace abitur

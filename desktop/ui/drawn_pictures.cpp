@@ -1,47 +1,61 @@
 #include "drawn_pictures.h"
 
-#include "pictures.h"
+#include <utility>
+
 #include "widgets.h"
 
 namespace abitur {
 
 namespace {
 
-const QImage& sourceImage(layout::Picture picture) {
-    static const QImage none;
-    const EmbeddedPictures& pictures = embeddedPictures();
+EmbeddedPicture embedded(layout::Picture picture) {
     switch (picture) {
-        case layout::Picture::thumbsDown:
-            return pictures.thumbsDown;
         case layout::Picture::thumbsUp:
-            return pictures.thumbsUp;
+            return EmbeddedPicture::thumbsUp;
         case layout::Picture::logo:
-            return pictures.logo;
+            return EmbeddedPicture::logo;
         case layout::Picture::closing:
-            return pictures.closing;
+            return EmbeddedPicture::closing;
+        case layout::Picture::thumbsDown:
         case layout::Picture::none:
             break;
     }
-    return none;
+    return EmbeddedPicture::thumbsDown;
+}
+
+// The picture at the size it is drawn in the record's box, in memory of its own.
+QPixmap drawn(const QImage& picture, const layout::LayoutRecord& r) {
+    if (picture.isNull()) {
+        return {};
+    }
+    const QSize size =
+        fittedSize(picture.size(), QSize(r.width, r.height), r.stretch, r.proportional);
+    // At its own size the picture is copied out of the decoding buffer, not shared with it.
+    QImage image = size == picture.size()
+                       ? picture.copy()
+                       : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// Whether two records draw the same picture at the same size.
+bool drawnAlike(const layout::LayoutRecord& a, const layout::LayoutRecord& b) {
+    return a.picture == b.picture && a.width == b.width && a.height == b.height &&
+           a.stretch == b.stretch && a.proportional == b.proportional;
 }
 
 }  // namespace
 
 QPixmap DrawnPictures::get(const layout::LayoutRecord& r) {
-    const QImage& image = sourceImage(r.picture);
-    const QSize drawn =
-        fittedSize(image.size(), QSize(r.width, r.height), r.stretch, r.proportional);
+    if (r.picture == layout::Picture::none) {
+        return {};
+    }
     for (const Entry& e : entries_) {
-        if (e.picture == r.picture && e.size == drawn) {
+        if (drawnAlike(*e.record, r)) {
             return e.pixmap;
         }
     }
-    QPixmap pixmap;
-    if (!image.isNull()) {
-        pixmap = QPixmap::fromImage(
-            image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    entries_.push_back({r.picture, drawn, pixmap});
+    const QPixmap pixmap = drawn(embeddedPicture(embedded(r.picture), decoded_), r);
+    entries_.push_back({&r, pixmap});
     return pixmap;
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "layout.h"
+#include "pictures.h"
 
 namespace abitur {
 
-// Scales each distinct picture once for each drawn size, and shares the result between the
-// controls that show it (the seven thumbs-down controls show one pixmap).
+// Scales each distinct picture once for each box it is drawn in, and shares the result between
+// the controls that show it (the seven thumbs-down controls show one pixmap). The pictures are
+// decoded one after another into one buffer and kept only at their drawn sizes.
 class DrawnPictures {
   public:
     // The record's picture fitted into its box (fittedSize); a null pixmap when the picture
@@ -19,11 +21,11 @@ class DrawnPictures {
 
   private:
     struct Entry {
-        layout::Picture picture;
-        QSize size;
+        const layout::LayoutRecord* record;  // the first record drawn so
         QPixmap pixmap;
     };
     std::vector<Entry> entries_;
+    PictureBuffer decoded_;
 };
 
 }  // namespace abitur

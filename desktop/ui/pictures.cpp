@@ -1,11 +1,13 @@
 #include "pictures.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <cstdio>
-#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
 
 #include "jpeg_decoder.h"
 
@@ -13,7 +15,11 @@
 // the linker keep them in every program that uses the pictures. Q_INIT_RESOURCE has to be used
 // outside any namespace.
 static void registerPictureResources() {
-    Q_INIT_RESOURCE(pictures);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 namespace abitur {
@@ -23,55 +29,88 @@ void report(const char* name, const char* reason) {
     std::fprintf(stderr, "abiturwahl: picture %s: %s\n", name, reason);
 }
 
-// The picture is handed to Qt in its native 32-bit format, in which the window scales and draws
-// it without converting it first.
-QImage toQImage(const RgbImage& rgb) {
-    QImage image(rgb.width, rgb.height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        return image;
-    }
-    const uint8_t* source = rgb.pixels.data();
-    for (int y = 0; y < rgb.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < rgb.width; ++x, source += 3) {
-            row[x] = qRgb(source[0], source[1], source[2]);
-        }
+// Where a picture of the given size is decoded to: a Format_RGB32 image, null when there is no
+// memory for it.
+using ImagePlace = std::function<QImage(int width, int height)>;
+
+// Decodes `size` bytes of JPEG into the image that `place` gives for the picture's size; the
+// picture is handed to Qt in its native 32-bit format, in which the window scales and draws it
+// without converting it first.
+QImage decodeInto(const uchar* data, std::size_t size, const char* name, const ImagePlace& place) {
+    QImage image;
+    const std::string error = decodeJpegRgb32(data, size, [&](int width, int height) {
+        image = place(width, height);
+        return image.isNull() ? Rgb32Target{}
+                              : Rgb32Target{image.bits(), std::size_t(image.bytesPerLine())};
+    });
+    if (!error.empty()) {
+        report(name, error.c_str());
+        return {};
     }
     return image;
 }
 
-QImage loadEmbedded(const char* name) {
-    QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) {
+QImage imageOfItsOwn(int width, int height) {
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+const char* fileName(EmbeddedPicture which) {
+    switch (which) {
+        case EmbeddedPicture::thumbsDown:
+            return "thumbs_down.jpg";
+        case EmbeddedPicture::thumbsUp:
+            return "thumbs_up.jpg";
+        case EmbeddedPicture::logo:
+            return "logo.jpg";
+        case EmbeddedPicture::closing:
+            break;
+    }
+    return "ende.jpg";
+}
+
+// Decodes the embedded picture from where it lies in the program, without copying its bytes.
+QImage decodeEmbedded(EmbeddedPicture which, const ImagePlace& place) {
+    registerPictureResources();
+    const char* name = fileName(which);
+    const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(name));
+    if (!resource.isValid()) {
         report(name, "not built into the program");
         return {};
     }
-    return decodePicture(file.readAll(), name);
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        const QByteArray bytes = resource.uncompressedData();
+        return decodeInto(reinterpret_cast<const uchar*>(bytes.constData()),
+                          std::size_t(bytes.size()), name, place);
+    }
+    return decodeInto(resource.data(), std::size_t(resource.size()), name, place);
 }
 
 }  // namespace
 
-QImage decodePicture(const QByteArray& bytes, const char* name) {
-    const JpegResult result = decodeJpeg(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size()));
-    if (!result.ok()) {
-        report(name, result.error.c_str());
-        return {};
+uchar* PictureBuffer::reserve(std::size_t bytes) {
+    if (bytes > size_) {
+        bytes_.reset();
+        bytes_.reset(new (std::nothrow) uchar[bytes]);
+        size_ = bytes_ ? bytes : 0;
     }
-    QImage image = toQImage(result.image);
-    if (image.isNull()) {
-        report(name, "not enough memory for the picture");
-    }
-    return image;
+    return bytes_.get();
 }
 
-const EmbeddedPictures& embeddedPictures() {
-    static const EmbeddedPictures pictures = [] {
-        registerPictureResources();
-        return EmbeddedPictures{loadEmbedded("thumbs_down.jpg"), loadEmbedded("thumbs_up.jpg"),
-                                loadEmbedded("logo.jpg"), loadEmbedded("ende.jpg")};
-    }();
-    return pictures;
+QImage decodePicture(const QByteArray& bytes, const char* name) {
+    return decodeInto(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()),
+                      name, imageOfItsOwn);
+}
+
+QImage embeddedPicture(EmbeddedPicture which) {
+    return decodeEmbedded(which, imageOfItsOwn);
+}
+
+QImage embeddedPicture(EmbeddedPicture which, PictureBuffer& buffer) {
+    return decodeEmbedded(which, [&buffer](int width, int height) {
+        const qsizetype stride = qsizetype(width) * 4;
+        uchar* memory = buffer.reserve(std::size_t(stride) * std::size_t(height));
+        return memory ? QImage(memory, width, height, stride, QImage::Format_RGB32) : QImage();
+    });
 }
 
 QIcon applicationIcon() {
