@@ -39,4 +39,9 @@ void finished(const std::string& summary);
 // Why the file cannot be read; the page names the file before it.
 void fileError(const std::string& reason);
 
+// For the functions above (jahrgang_table.cpp): makes the table ready to be filled, once, and
+// shows the rows that wait, once the file is read.
+void prepareTable();
+void showRows();
+
 }  // namespace abitur::web::jahrgang::dom
