@@ -97,17 +97,30 @@ TEST(EmbeddedPictures, ClosingPictureShowsAYellowDuckAndRedLettersOnWhite) {
     EXPECT_GT(share(closing, white), 0.3);
 }
 
-TEST(ApplicationIcon, Is32By32InAtMost16ColoursAndHasTheLargerSizes) {
+TEST(ApplicationIcon, HasThePixelsOfItsPngFilesAndIsDesignedAt32By32InAtMost16Colours) {
     const QIcon icon = applicationIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes{{32, 32}, {48, 48}, {64, 64}, {128, 128}};
-    EXPECT_EQ(icon.availableSizes(), sizes);
-    for (const QSize& size : sizes) {
-        EXPECT_EQ(icon.pixmap(size).toImage().size(), size);
+    const QString resources = QStringLiteral(ABITURWAHL_RESOURCES_DIR "/");
+    const struct {
+        QSize size;
+        QString file;
+    } sizes[] = {{{32, 32}, QStringLiteral("abiturwahl.png")},
+                 {{48, 48}, QStringLiteral("icons/abiturwahl_48.png")},
+                 {{64, 64}, QStringLiteral("icons/abiturwahl_64.png")},
+                 {{128, 128}, QStringLiteral("icons/abiturwahl_128.png")}};
+    QList<QSize> available;
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.file.toStdString());
+        available.append(s.size);
+        const QImage png(resources + s.file);
+        ASSERT_EQ(png.size(), s.size);
+        EXPECT_EQ(icon.pixmap(s.size).toImage(),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
-    const QImage stored(QStringLiteral(":/pictures/abiturwahl.png"));
-    EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
-    EXPECT_LE(stored.colorCount(), 16);
+    EXPECT_EQ(icon.availableSizes(), available);
+    const QImage designed(resources + QStringLiteral("abiturwahl.png"));
+    EXPECT_EQ(designed.format(), QImage::Format_Indexed8);
+    EXPECT_LE(designed.colorCount(), 16);
 }
 
 TEST(DecodePicture, ReportsAPictureThatCannotBeDecodedAndGivesANullImage) {

@@ -1,6 +1,5 @@
 #include "pictures.h"
 
-#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
 #include <QString>
@@ -9,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "icon_pixels.h"
 #include "jpeg_decoder.h"
 
 // The resources live in a static library. Registering them from the code that reads them makes
@@ -114,19 +114,14 @@ QImage embeddedPicture(EmbeddedPicture which, PictureBuffer& buffer) {
 }
 
 QIcon applicationIcon() {
-    registerPictureResources();
     // Up to 128 pixels: enough for title and task bars at twice or three times the scale. On X11
     // every size travels to the display server as ARGB when the window opens (over ssh, too):
     // 93 KiB for these, 349 KiB with 256 x 256, which launchers take from the icon theme.
-    static constexpr const char* sizes[] = {"abiturwahl.png", "icons/abiturwahl_48.png",
-                                            "icons/abiturwahl_64.png", "icons/abiturwahl_128.png"};
     QIcon icon;
-    for (const char* name : sizes) {
-        // The format is named, not guessed: guessing it would load every image format plugin of
-        // Qt (GIF, ICO, JPEG) at start-up only to ask each whether it reads the picture.
-        QImageReader reader(QStringLiteral(":/pictures/") + QLatin1String(name), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const IconPixels& size : kIconPixels) {
+        const QImage image(reinterpret_cast<const uchar*>(size.argbPremultiplied), size.width,
+                           size.height, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
