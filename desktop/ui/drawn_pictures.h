@@ -18,6 +18,8 @@ class DrawnPictures {
     // The record's picture fitted into its box (fittedSize); a null pixmap when the picture
     // could not be decoded. Precondition: a QGuiApplication exists.
     QPixmap get(const layout::LayoutRecord& record);
+    // Gives back the memory that pictures were decoded in; the next picture takes new memory.
+    void releaseBuffer() { decoded_ = PictureBuffer(); }
 
   private:
     struct Entry {

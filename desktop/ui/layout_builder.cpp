@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "accessible_names.h"
@@ -75,7 +76,23 @@ void fitLabel(QLabel& label, const LayoutRecord& r) {
     label.resize(r.width, std::max(int(r.height), height));
 }
 
-QWidget* createObject(const LayoutRecord& r, QWidget* parent, DrawnPictures& pictures) {
+// A picture hidden at start is decoded when it is first needed, and shares the pixmaps of the
+// others drawn alike.
+void showPicture(PictureBox& box, const LayoutRecord& r,
+                 const std::shared_ptr<DrawnPictures>& pictures) {
+    if (!r.hiddenAtStart) {
+        box.setPicture(pictures->get(r));
+        return;
+    }
+    box.setPictureWhenNeeded([pictures, &r] {
+        const QPixmap drawn = pictures->get(r);
+        pictures->releaseBuffer();
+        return drawn;
+    });
+}
+
+QWidget* createObject(const LayoutRecord& r, QWidget* parent,
+                      const std::shared_ptr<DrawnPictures>& pictures) {
     QWidget* widget = nullptr;
     switch (r.kind) {
         case Kind::panel: {
@@ -102,7 +119,7 @@ QWidget* createObject(const LayoutRecord& r, QWidget* parent, DrawnPictures& pic
         }
         case Kind::picture: {
             auto* box = new PictureBox(parent);
-            box->setPicture(pictures.get(r));
+            showPicture(*box, r, pictures);
             widget = box;
             break;
         }
@@ -191,13 +208,14 @@ Controls buildForm(QScrollArea& form) {
     Controls widgets{};
     widgets[0] = setUpWindow(form, windowRecord);
 
-    DrawnPictures pictures;
+    const auto pictures = std::make_shared<DrawnPictures>();
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
         const LayoutRecord& r = layout::kLayout[i];
         const std::size_t parent = layout::recordIndex(r.parent);
         Q_ASSERT(parent < i);
         widgets[i] = createObject(r, widgets[parent], pictures);
     }
+    pictures->releaseBuffer();
     stack(widgets);
 
     std::vector<QWidget*> order;

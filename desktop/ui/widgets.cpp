@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 #include <vector>
 
 namespace abitur {
@@ -31,13 +32,28 @@ void Panel::paintEvent(QPaintEvent* event) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QPixmap& drawn) {
+    make_ = nullptr;
     picture_ = drawn;
     update();
 }
 
+void PictureBox::setPictureWhenNeeded(std::function<QPixmap()> make) {
+    picture_ = QPixmap();
+    make_ = std::move(make);
+    update();
+}
+
+const QPixmap& PictureBox::picture() const {
+    if (make_) {
+        picture_ = make_();
+        make_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (!picture_.isNull()) {
-        QPainter(this).drawPixmap(0, 0, picture_);
+    if (const QPixmap& drawn = picture(); !drawn.isNull()) {
+        QPainter(this).drawPixmap(0, 0, drawn);
     }
 }
 

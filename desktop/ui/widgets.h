@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "layout.h"
 
@@ -35,7 +36,10 @@ class PictureBox : public QWidget {
     explicit PictureBox(QWidget* parent);
     // Precondition: the pixmap is no larger than the box.
     void setPicture(const QPixmap& drawn);
-    const QPixmap& picture() const { return picture_; }
+    // Sets the picture that `make` gives when it is first needed, to be drawn or asked for: a
+    // box hidden at start need not decode its picture before it is first shown.
+    void setPictureWhenNeeded(std::function<QPixmap()> make);
+    const QPixmap& picture() const;
 
   signals:
     void clicked();
@@ -46,7 +50,8 @@ class PictureBox : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> make_;
     bool pressed_ = false;
 };
 
