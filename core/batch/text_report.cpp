@@ -77,11 +77,7 @@ void TextReport::identification(const Pupil& pupil) {
         const std::string_view cell = identifies_[column] ? trimmed(pupil.cells[column]) : "";
         if (!cell.empty()) {
             out += first ? " · " : ", ";
-            if (pupil.mayHoldControls) {
-                appendShown(out, cell);
-            } else {
-                out += cell;
-            }
+            appendShown(out, cell);
             first = false;
         }
     }

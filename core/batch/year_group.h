@@ -29,10 +29,9 @@ struct Header {
 struct Pupil {
     std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
     std::span<const std::string_view> cells;  // one per column of the header, as read
-    std::string_view error;       // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
-    std::string_view problems;    // the error after its line number: "Spalte P3: …"
-    CheckResult result;           // the model's evaluation, when it was checked
-    bool mayHoldControls = true;  // false: no cell holds a control character (C0, DEL, C1)
+    std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
+    std::string_view problems;  // the error after its line number: "Spalte P3: …"
+    CheckResult result;         // the model's evaluation, when it was checked
 };
 
 // Receives what the reader reads. The header comes first, and once.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "byte_scan.h"
 #include "header_line.h"
 #include "text_join.h"
 
@@ -95,7 +94,6 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     problems_.clear();
     collectProblems(how);
     Pupil pupil{record.line, columns};
-    pupil.mayHoldControls = mayHoldControls(text);
     const std::size_t before = problems_.size();
     ChoiceCells choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
