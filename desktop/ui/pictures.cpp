@@ -1,12 +1,11 @@
 #include "pictures.h"
 
-#include <sys/mman.h>
-
 #include <QPixmap>
 #include <QResource>
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "icon_pixels.h"
@@ -89,21 +88,12 @@ QImage decodeEmbedded(EmbeddedPicture which, const ImagePlace& place) {
 }  // namespace
 
 uchar* PictureBuffer::reserve(std::size_t bytes) {
-    if (bytes > bytes_.get_deleter().size) {
+    if (bytes > size_) {
         bytes_.reset();
-        // MAP_POPULATE: all pages in one system call instead of one fault for each.
-        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (memory != MAP_FAILED) {
-            bytes_ = std::unique_ptr<uchar, UnmapPictureBuffer>(static_cast<uchar*>(memory),
-                                                                UnmapPictureBuffer{bytes});
-        }
+        bytes_.reset(new (std::nothrow) uchar[bytes]);
+        size_ = bytes_ ? bytes : 0;
     }
     return bytes_.get();
-}
-
-void UnmapPictureBuffer::operator()(uchar* memory) const {
-    munmap(memory, size);
 }
 
 QImage decodePicture(const QByteArray& bytes, const char* name) {

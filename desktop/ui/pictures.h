@@ -18,17 +18,9 @@ enum class EmbeddedPicture {
     closing,     // the duck with the sign "ENDE", 323 x 269
 };
 
-// Gives a PictureBuffer's memory of `size` bytes back to the system.
-struct UnmapPictureBuffer {
-    std::size_t size = 0;
-    void operator()(uchar* memory) const;
-};
-
 // Memory that pictures are decoded into one after another, so that only as much of it is ever
-// written as the largest picture needs. Memory written for the first time costs a page fault
-// for every 4 KiB, at start-up a good part of what decoding costs (in a virtual machine a fault
-// can take longer than decoding the page's pixels); since a picture fills its memory whole,
-// the buffer's pages are given to it at once when it is made.
+// written as the largest picture needs: at start-up, memory written for the first time costs a
+// page fault for every 4 KiB, a good part of what decoding costs.
 class PictureBuffer {
   public:
     // Room for `bytes`, in this buffer's memory when it is large enough; what it held is lost.
@@ -36,7 +28,8 @@ class PictureBuffer {
     uchar* reserve(std::size_t bytes);
 
   private:
-    std::unique_ptr<uchar, UnmapPictureBuffer> bytes_;
+    std::unique_ptr<uchar[]> bytes_;
+    std::size_t size_ = 0;
 };
 
 // Decodes the embedded picture to a Format_RGB32 image of its own. A picture that cannot be
