@@ -183,6 +183,8 @@ test('axe-core finds nothing, on a desktop and on a phone, where only the table 
                     .map((s) => document.querySelector(s).getBoundingClientRect())
                     .filter((box) => box.height < 44).length);
                 assert.equal(small, 0, 'every control a finger\'s height');
+                // For looking at: the table on the phone, from the summary down.
+                await page.evaluate(() => document.getElementById('jahrgang-status').scrollIntoView());
                 await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-390x844.png') });
             }
         });
