@@ -237,5 +237,35 @@ TEST(YearGroupReaderTest, ALineInTheOtherEncodingIsAnErrorOfThatLine) {
     }
 }
 
+// The reader keeps what it made of the choices last read: each line still gets the verdicts and
+// the errors of its own cells, whatever lines came before it, as it would alone in a file.
+TEST(YearGroupReaderTest, EachLineGetsTheVerdictsOfItsOwnChoice) {
+    const char* const lines[] = {
+        "Anna;Deu;Spr;Mat;Nat;Ges;",
+        "Ben;Deu;Spr;Mat;Nat;;Ges",  // the same names, another split
+        "Clara;Deu;Spr;Mat;Nat;Ges;MN",
+        "David;Deu;Spr;Mat;Nat;Ges;;Rest",  // a known choice with an error of the line
+        "Emma;Deu;Englich;Mat;Nat;Ges;",   "Finn;Deu;Spr;Mat;Nat; Ges;",
+        "Greta;\"Deu\"x;Spr;Mat;Nat;Ges;",
+    };
+    std::string all = kHeader;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* line : lines) {
+            all += std::string(line) + "\n";
+        }
+    }
+    const test::ReadTable table = readTable(all);
+    ASSERT_TRUE(table.readable) << table.error;
+    ASSERT_EQ(table.pupils.size(), 3 * std::size(lines));
+    for (std::size_t i = 0; i < table.pupils.size(); ++i) {
+        const char* const line = lines[i % std::size(lines)];
+        SCOPED_TRACE(line);
+        const test::ReadTable alone = readTable(kHeader + line + "\n");
+        ASSERT_EQ(alone.pupils.size(), 1u);
+        EXPECT_EQ(table.pupils[i].problems, alone.pupils[0].problems);
+        EXPECT_EQ(table.pupils[i].result, alone.pupils[0].result);
+    }
+}
+
 }  // namespace
 }  // namespace abitur::batch

@@ -29,6 +29,15 @@ std::string_view lineErrorText(std::size_t line, const std::vector<std::string>&
     return std::string_view(out).substr(start);
 }
 
+// What the choice cells give: their problems, or the model's verdicts when they have none.
+ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
+    ChoiceOutcome outcome;
+    if (const std::optional<Choice> read = readChoice(cells, outcome.problems)) {
+        outcome.result = checkChoice(*read);
+    }
+    return outcome;
+}
+
 }  // namespace
 
 bool YearGroupReader::feed(std::string_view bytes) {
@@ -94,7 +103,6 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     problems_.clear();
     collectProblems(how);
     Pupil pupil{record.line, columns};
-    const std::size_t before = problems_.size();
     ChoiceCells choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         choice.slots[s] = columns[header_.slotColumns[s]];
@@ -102,9 +110,10 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     if (header_.bllColumn != kNoColumn) {
         choice.bll = columns[header_.bllColumn];
     }
-    const std::optional<Choice> read = readChoice(choice, problems_);
-    if (read && before == 0) {
-        pupil.result = checkChoice(*read);
+    const ChoiceOutcome& outcome = choices_.find(choice, outcomeOf);
+    problems_.insert(problems_.end(), outcome.problems.begin(), outcome.problems.end());
+    if (problems_.empty()) {
+        pupil.result = outcome.result;
     } else {
         pupil.problems = lineErrorText(record.line, problems_, errorText_);
         pupil.error = errorText_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cell_splitter.h"
+#include "recent_choices.h"
 #include "record_splitter.h"
 #include "text_decoding.h"
 #include "year_group.h"
@@ -52,6 +53,7 @@ class YearGroupReader : private RecordSplitter::Receiver {
     // Reused from line to line, so that a long file costs no allocation per line.
     std::string decoded_;
     Cells cells_;
+    RecentChoices choices_;
     std::vector<std::string> problems_;
     std::string errorText_;
     std::string error_;
