@@ -61,6 +61,47 @@ TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {
     EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\x1b'), 8) << "4 verdicts, each reset";
 }
 
+// The report keeps the verdicts' texts it made: each line still shows the verdicts and hints of
+// its own choice, whatever lines came before it, as it would alone in a file.
+TEST(TextReportTest, EachLineShowsTheVerdictsOfItsOwnChoice) {
+    const char* const choices[] = {
+        "Deu;Spr;Mat;Nat;Ges;MN",
+        "Deu;Mat;Ges;Nat;Spr;GW",
+        "Deu;Mat;Ges;Nat;Spr;LSK",
+        "Deu;Spr;Mat;Nat;Ges;",
+        "Deu;Spr;;;;",
+        "Deu;Mat;Spr;Nat;Musik;MN",
+        "Deu;Spr;Ges;Mat;Musik;LSK",
+    };
+    const std::string header = "Name;P1;P2;P3;P4;P5;BLL\n";
+    // The verdicts of each line: the text after the name.
+    const auto verdictsOf = [](const std::string& report) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; report.compare(at, 6, "Zeile ") == 0;) {
+            const std::size_t end = report.find('\n', at);
+            const std::size_t start = report.find("Anna: ", at) + 6;
+            lines.push_back(report.substr(start, end - start));
+            at = end + 1;
+        }
+        return lines;
+    };
+    for (bool colour : {false, true}) {
+        std::string all = header;
+        for (int round = 0; round < 2; ++round) {
+            for (const char* choice : choices) {
+                all += std::string("Anna;") + choice + "\n";
+            }
+        }
+        const std::vector<std::string> shown = verdictsOf(report<TextReport>(all, colour));
+        ASSERT_EQ(shown.size(), 2 * std::size(choices));
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const char* const choice = choices[i % std::size(choices)];
+            const std::string alone = header + "Anna;" + choice + "\n";
+            EXPECT_EQ(shown[i], verdictsOf(report<TextReport>(alone, colour)).at(0)) << choice;
+        }
+    }
+}
+
 TEST(CsvReportTest, TheInputsColumnsThenTheRulesHintsAndError) {
     const std::string table =
         "Name,P1,P2,P3,P4,P5,BLL\n"

@@ -87,26 +87,49 @@ void TextReport::identification(const Pupil& pupil) {
 void TextReport::verdicts(const Pupil& pupil) {
     std::string& out = out_.text();
     if (!pupil.error.empty()) {
-        coloured(kBoldRed, "Fehler:");
+        coloured(out, kBoldRed, "Fehler:");
         out += ' ';
         appendShown(out, pupil.problems);
         return;
     }
-    if (allRulesMet(pupil.result)) {
-        coloured(kGreen, "alle Regeln erfüllt");
+    out += checkedVerdicts(pupil.result);
+}
+
+// The verdicts' text of a checked line, from the table of those made before when it is there.
+const std::string& TextReport::checkedVerdicts(const CheckResult& result) {
+    std::size_t place = result.hintsRecomputed ? 1 : 0;
+    for (bool CheckResult::*verdict : kRuleVerdicts) {
+        place = 2 * place + (result.*verdict ? 1 : 0);
+    }
+    if (verdictTexts_.empty()) {
+        verdictTexts_.resize(std::size_t(1) << (kRuleCount + 1));
+    }
+    VerdictText& entry = verdictTexts_[place];
+    if (!entry.used || entry.hintTexts != result.hintTexts) {
+        entry.used = true;
+        entry.hintTexts = result.hintTexts;
+        entry.text.clear();
+        writeVerdicts(entry.text, result);
+    }
+    return entry.text;
+}
+
+void TextReport::writeVerdicts(std::string& out, const CheckResult& result) const {
+    if (allRulesMet(result)) {
+        coloured(out, kGreen, "alle Regeln erfüllt");
     } else {
-        coloured(kRed, "nicht erfüllt:");
+        coloured(out, kRed, "nicht erfüllt:");
         std::string_view separator = " ";
         for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
-            if (!(pupil.result.*kRuleVerdicts[rule])) {
+            if (!(result.*kRuleVerdicts[rule])) {
                 out += separator;
                 out += view::ruleName(rule);
                 separator = "; ";
             }
         }
     }
-    if (pupil.result.hintsRecomputed) {
-        const std::vector<std::string_view> hints = shownHints(pupil.result);
+    if (result.hintsRecomputed) {
+        const std::vector<std::string_view> hints = shownHints(result);
         out += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
         for (std::size_t i = 0; i < hints.size(); ++i) {
             out += i == 0 ? "" : ", ";
@@ -115,8 +138,7 @@ void TextReport::verdicts(const Pupil& pupil) {
     }
 }
 
-void TextReport::coloured(std::string_view colour, std::string_view text) {
-    std::string& out = out_.text();
+void TextReport::coloured(std::string& out, std::string_view colour, std::string_view text) const {
     if (colour_) {
         out += colour;
     }

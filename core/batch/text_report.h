@@ -6,6 +6,10 @@
 // characters of the file are shown as U+FFFD, so that no cell can steer the terminal.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "report_output.h"
 #include "year_group.h"
 
@@ -29,11 +33,23 @@ class TextReport : public YearGroupSink {
   private:
     void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
-    void coloured(std::string_view colour, std::string_view text);
+    void coloured(std::string& out, std::string_view colour, std::string_view text) const;
+    const std::string& checkedVerdicts(const CheckResult& result);
+    void writeVerdicts(std::string& out, const CheckResult& result) const;
+
+    // The verdicts' text of a checked line, by what it is made of: the seven verdicts, whether
+    // the BLL is assigned (the place in the table), and the hint texts. A year group has few
+    // such combinations, so each text is made once.
+    struct VerdictText {
+        bool used = false;
+        std::array<std::string_view, kHintColumns.size()> hintTexts{};
+        std::string text;
+    };
 
     ReportBuffer out_;
     bool colour_;
     std::vector<bool> identifies_;  // per column: part of the pupil's identification
+    std::vector<VerdictText> verdictTexts_;
     Tally tally_;
 };
 
