@@ -96,6 +96,7 @@ void TextReport::verdicts(const Pupil& pupil) {
 }
 
 // The verdicts' text of a checked line, from the table of those made before when it is there.
+// The hint texts count only where the BLL is assigned: the window keeps the others unseen.
 const std::string& TextReport::checkedVerdicts(const CheckResult& result) {
     std::size_t place = result.hintsRecomputed ? 1 : 0;
     for (bool CheckResult::*verdict : kRuleVerdicts) {
@@ -104,14 +105,21 @@ const std::string& TextReport::checkedVerdicts(const CheckResult& result) {
     if (verdictTexts_.empty()) {
         verdictTexts_.resize(std::size_t(1) << (kRuleCount + 1));
     }
-    VerdictText& entry = verdictTexts_[place];
-    if (!entry.used || entry.hintTexts != result.hintTexts) {
-        entry.used = true;
-        entry.hintTexts = result.hintTexts;
-        entry.text.clear();
-        writeVerdicts(entry.text, result);
+    const decltype(CheckResult::hintTexts) hintTexts =
+        result.hintsRecomputed ? result.hintTexts : decltype(CheckResult::hintTexts){};
+    std::vector<VerdictText>& texts = verdictTexts_[place];
+    for (const VerdictText& known : texts) {
+        if (known.hintTexts == hintTexts) {
+            return known.text;
+        }
     }
-    return entry.text;
+    // A few hint lists per combination of verdicts at the most, so the table stays small.
+    if (texts.size() == kHintListsKept) {
+        texts.erase(texts.begin());
+    }
+    VerdictText& made = texts.emplace_back(VerdictText{hintTexts, {}});
+    writeVerdicts(made.text, result);
+    return made.text;
 }
 
 void TextReport::writeVerdicts(std::string& out, const CheckResult& result) const {

@@ -41,15 +41,15 @@ class TextReport : public YearGroupSink {
     // the BLL is assigned (the place in the table), and the hint texts. A year group has few
     // such combinations, so each text is made once.
     struct VerdictText {
-        bool used = false;
         std::array<std::string_view, kHintColumns.size()> hintTexts{};
         std::string text;
     };
+    static constexpr std::size_t kHintListsKept = 8;
 
     ReportBuffer out_;
     bool colour_;
     std::vector<bool> identifies_;  // per column: part of the pupil's identification
-    std::vector<VerdictText> verdictTexts_;
+    std::vector<std::vector<VerdictText>> verdictTexts_;  // by verdicts and assignment
     Tally tally_;
 };
 
