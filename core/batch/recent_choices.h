@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,29 +24,25 @@ struct ChoiceOutcome {
 // The outcomes of the choices last read, by the bytes of their cells: a year group's lines
 // repeat a few dozen choices, and comparing their bytes is quicker than looking up the names and
 // clicking them into the model again. The cells are kept whole, so a cached outcome is only ever
-// that of the same cells. Only choices of up to 256 bytes are kept, in 256 places, so that the
-// cache stays small whatever the file holds.
+// that of the same cells. Only choices of up to 256 bytes (with a byte per cell) are kept, in 256
+// places, so that the cache stays small whatever the file holds.
 class RecentChoices {
   public:
     // The outcome of the cells, from the cache or from `ask` (called with the cells when they
     // are not in it). The reference is valid until the next call.
     template <typename Ask>
     const ChoiceOutcome& find(const ChoiceCells& cells, Ask ask) {
-        key_.clear();
-        for (std::string_view cell : cells.slots) {
-            appendCell(cell);
-        }
-        appendCell(cells.bll);
-        if (key_.size() > kLongestKept) {
+        if (!makeKey(cells)) {
             uncached_ = ask(cells);
             return uncached_;
         }
         if (entries_.empty()) {
             entries_.resize(kEntries);  // on first use, so that a reader on the stack stays small
         }
-        Entry& entry = entries_[std::hash<std::string_view>{}(key_) % kEntries];
-        if (!entry.used || entry.key != key_) {
-            entry.key = key_;
+        const std::string_view key(key_.data(), keySize_);
+        Entry& entry = entries_[place(key)];
+        if (!entry.used || entry.key != key) {
+            entry.key = key;
             entry.outcome = ask(cells);
             entry.used = true;
         }
@@ -55,14 +53,46 @@ class RecentChoices {
     static constexpr std::size_t kLongestKept = 256;
     static constexpr std::size_t kEntries = 256;
 
-    // Each cell's length before its bytes, so that no two different rows of cells give the
-    // same key.
-    void appendCell(std::string_view cell) {
-        const std::size_t size = cell.size();
-        const std::array<char, 4> length{char(size & 0xFF), char((size >> 8) & 0xFF),
-                                         char((size >> 16) & 0xFF), char((size >> 24) & 0xFF)};
-        key_.append(length.data(), length.size());
-        key_.append(cell);
+    // The key of the cells: each cell's length (one byte, as a kept key's cells are shorter
+    // than 256 bytes) before its bytes, so that no two different rows of cells give the same
+    // key. False when the key would be longer than kLongestKept.
+    bool makeKey(const ChoiceCells& cells) {
+        keySize_ = 0;
+        for (std::string_view cell : cells.slots) {
+            if (!appendCell(cell)) {
+                return false;
+            }
+        }
+        return appendCell(cells.bll);
+    }
+
+    bool appendCell(std::string_view cell) {
+        if (keySize_ + 1 + cell.size() > kLongestKept) {
+            return false;
+        }
+        key_[keySize_++] = static_cast<char>(cell.size());
+        if (!cell.empty()) {  // an empty view may have no bytes to copy from
+            std::memcpy(key_.data() + keySize_, cell.data(), cell.size());
+            keySize_ += cell.size();
+        }
+        return true;
+    }
+
+    // The key's place: its bytes mixed eight at a time, which is quicker than the library's
+    // hash of a string and spreads a few dozen keys well enough over 256 places.
+    static std::size_t place(std::string_view key) {
+        constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+        uint64_t hash = key.size();
+        std::size_t i = 0;
+        for (; i + 8 <= key.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, key.data() + i, 8);
+            hash = std::rotl((hash ^ word) * kMix, 29);
+        }
+        uint64_t rest = 0;
+        std::memcpy(&rest, key.data() + i, key.size() - i);
+        hash = (hash ^ rest) * kMix;
+        return std::size_t(hash >> 56) % kEntries;
     }
 
     struct Entry {
@@ -71,7 +101,8 @@ class RecentChoices {
         bool used = false;
     };
     std::vector<Entry> entries_;
-    std::string key_;
+    std::array<char, kLongestKept> key_{};
+    std::size_t keySize_ = 0;
     ChoiceOutcome uncached_;
 };
 

@@ -9,6 +9,9 @@ namespace abitur::batch {
 
 namespace {
 
+// The result of a line with an error: no verdicts.
+const CheckResult kNoVerdicts{};
+
 // Extra cells a message quotes at most.
 constexpr std::size_t kQuotedExtras = 3;
 
@@ -16,15 +19,18 @@ std::string_view encodingName(Encoding encoding) {
     return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
 }
 
-// "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …", the problems one after the other.
-// Returns the part after the line's number.
-std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& problems,
-                               std::string& out) {
-    out = concat({"Zeile ", number(line), problems.front().starts_with("Spalte ") ? ", " : ": "});
+// "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …": the problems of the line, then those
+// of its choice, one after the other. Returns the part after the line's number.
+std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& ofLine,
+                               const std::vector<std::string>& ofChoice, std::string& out) {
+    const std::string& first = ofLine.empty() ? ofChoice.front() : ofLine.front();
+    out = concat({"Zeile ", number(line), first.starts_with("Spalte ") ? ", " : ": "});
     const std::size_t start = out.size();
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        out += i == 0 ? "" : " ";
-        out += problems[i];
+    for (const std::vector<std::string>* problems : {&ofLine, &ofChoice}) {
+        for (const std::string& problem : *problems) {
+            out += out.size() == start ? "" : " ";
+            out += problem;
+        }
     }
     return std::string_view(out).substr(start);
 }
@@ -102,7 +108,6 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     const std::span<const std::string_view> columns(cells_.cells.data(), width);
     problems_.clear();
     collectProblems(how);
-    Pupil pupil{record.line, columns};
     ChoiceCells choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         choice.slots[s] = columns[header_.slotColumns[s]];
@@ -111,14 +116,19 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
         choice.bll = columns[header_.bllColumn];
     }
     const ChoiceOutcome& outcome = choices_.find(choice, outcomeOf);
-    problems_.insert(problems_.end(), outcome.problems.begin(), outcome.problems.end());
-    if (problems_.empty()) {
-        pupil.result = outcome.result;
+    // The pupil is a member, each of its fields set anew: clearing a new one for every line
+    // costs more than the line's check.
+    pupil_.line = record.line;
+    pupil_.cells = columns;
+    if (problems_.empty() && outcome.problems.empty()) {
+        pupil_.error = pupil_.problems = {};
+        pupil_.result = outcome.result;
     } else {
-        pupil.problems = lineErrorText(record.line, problems_, errorText_);
-        pupil.error = errorText_;
+        pupil_.problems = lineErrorText(record.line, problems_, outcome.problems, errorText_);
+        pupil_.error = errorText_;
+        pupil_.result = kNoVerdicts;
     }
-    sink_.pupil(pupil);
+    sink_.pupil(pupil_);
 }
 
 // What is wrong with the line apart from its choice: its encoding, text after a closing quote,

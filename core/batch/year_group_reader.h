@@ -54,7 +54,8 @@ class YearGroupReader : private RecordSplitter::Receiver {
     std::string decoded_;
     Cells cells_;
     RecentChoices choices_;
-    std::vector<std::string> problems_;
+    std::vector<std::string> problems_;  // of the line, apart from its choice
+    Pupil pupil_;
     std::string errorText_;
     std::string error_;
 };
