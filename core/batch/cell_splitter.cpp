@@ -34,25 +34,13 @@ std::size_t readQuotedCell(std::string_view text, std::size_t i, char separator,
     return end;
 }
 
-// Splits a line without quotes, finding the separators of eight bytes at once.
+// Splits a line without quotes, finding the separators many bytes at once.
 void splitPlain(std::string_view text, char separator, Cells& out) {
-    const auto sep = static_cast<unsigned char>(separator);
     std::size_t start = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        for (uint64_t found = scan::bytesEqual(scan::wordAt(text, i), sep); found != 0;
-             found &= found - 1) {
-            const std::size_t at = i + std::size_t(std::countr_zero(found)) / 8;
-            out.cells.push_back(text.substr(start, at - start));
-            start = at + 1;
-        }
-    }
-    for (; i < text.size(); ++i) {
-        if (text[i] == separator) {
-            out.cells.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    forEachByte(text, separator, [&](std::size_t at) {
+        out.cells.push_back(text.substr(start, at - start));
+        start = at + 1;
+    });
     out.cells.push_back(text.substr(start));
 }
 

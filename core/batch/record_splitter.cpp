@@ -61,13 +61,7 @@ bool RecordSplitter::feed(std::string_view bytes) {
 
 // The position of the next byte of kSpecial at or after i, or bytes.size().
 std::size_t RecordSplitter::nextSpecial(std::string_view bytes, std::size_t i) {
-    return findFirst(
-        bytes, i,
-        [](uint64_t w) {
-            return scan::bytesEqual(w, '\n') | scan::bytesEqual(w, '\r') |
-                   scan::bytesEqual(w, '"') | scan::zeroBytes(w);
-        },
-        [](unsigned char c) { return kSpecial[c]; });
+    return findAnyOf(bytes, i, '\n', '\r', '"', '\0');
 }
 
 // Whether the special byte c ends a line that started in this piece and holds no quote.

@@ -20,9 +20,7 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool isAscii(std::string_view bytes) {
-    return findFirst(
-               bytes, 0, [](uint64_t w) { return w & scan::kHighs; },
-               [](unsigned char c) { return c >= 0x80; }) == bytes.size();
+    return findHigh(bytes, 0) == bytes.size();
 }
 
 // Writes the code point (below U+10000) as UTF-8 at out; returns the bytes written.
@@ -78,9 +76,7 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
 
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        i = findFirst(
-            bytes, i, [](uint64_t w) { return w & scan::kHighs; },
-            [](unsigned char c) { return c >= 0x80; });
+        i = findHigh(bytes, i);
         if (i == bytes.size()) {
             break;
         }
@@ -98,9 +94,7 @@ bool windows1252ToUtf8(std::string_view bytes, std::string& buffer) {
     char* out = buffer.data();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // The run of ASCII up to the next other byte, copied as it is.
-        const std::size_t other = findFirst(
-            bytes, i, [](uint64_t w) { return w & scan::kHighs; },
-            [](unsigned char c) { return c >= 0x80; });
+        const std::size_t other = findHigh(bytes, i);
         std::memcpy(out, bytes.data() + i, other - i);
         out += other - i;
         i = other;
