@@ -150,8 +150,20 @@ inline std::size_t findByte(std::string_view text, std::size_t from, char byte) 
 // Whether the text may hold a control character: a byte below 0x20, DEL, or the lead byte of
 // U+0080 to U+00BF (of which U+0080 to U+009F are the C1 controls).
 inline bool mayHoldControls(std::string_view text) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i below = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
+                                           _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xC2))));
+        if (_mm_movemask_epi8(_mm_or_si128(below, other)) != 0) {
+            return true;
+        }
+    }
+#endif
     return findFirst(
-               text, 0,
+               text, i,
                [](uint64_t w) {
                    return scan::bytesBelowSpace(w) | scan::bytesEqual(w, 0x7F) |
                           scan::bytesEqual(w, 0xC2);

@@ -45,9 +45,11 @@ void appendShown(std::string& out, std::string_view text) {
 }
 
 void TextReport::header(const Header& header) {
-    identifies_.resize(header.names.size());
-    for (std::size_t column = 0; column < identifies_.size(); ++column) {
-        identifies_[column] = !header.isChoiceColumn(column);
+    identifying_.clear();
+    for (std::size_t column = 0; column < header.names.size(); ++column) {
+        if (!header.isChoiceColumn(column)) {
+            identifying_.push_back(column);
+        }
     }
 }
 
@@ -72,12 +74,18 @@ void TextReport::identification(const Pupil& pupil) {
     std::array<char, 24> digits;
     const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), pupil.line);
     out.append(digits.data(), end);
+    // A line without control characters has none in its cells: they are shown as they are.
+    const bool plain = !mayHoldControls(pupil.text);
     bool first = true;
-    for (std::size_t column = 0; column < pupil.cells.size(); ++column) {
-        const std::string_view cell = identifies_[column] ? trimmed(pupil.cells[column]) : "";
+    for (std::size_t column : identifying_) {
+        const std::string_view cell = trimmed(pupil.cells[column]);
         if (!cell.empty()) {
             out += first ? " · " : ", ";
-            appendShown(out, cell);
+            if (plain) {
+                out += cell;
+            } else {
+                appendShown(out, cell);
+            }
             first = false;
         }
     }

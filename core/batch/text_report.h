@@ -48,7 +48,7 @@ class TextReport : public YearGroupSink {
 
     ReportBuffer out_;
     bool colour_;
-    std::vector<bool> identifies_;  // per column: part of the pupil's identification
+    std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
     std::vector<std::vector<VerdictText>> verdictTexts_;  // by verdicts and assignment
     Tally tally_;
 };

@@ -120,6 +120,7 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     // costs more than the line's check.
     pupil_.line = record.line;
     pupil_.cells = columns;
+    pupil_.text = text;
     if (problems_.empty() && outcome.problems.empty()) {
         pupil_.error = pupil_.problems = {};
         pupil_.result = outcome.result;
