@@ -245,8 +245,12 @@ TEST(YearGroupReaderTest, EachLineGetsTheVerdictsOfItsOwnChoice) {
         "Ben;Deu;Spr;Mat;Nat;;Ges",  // the same names, another split
         "Clara;Deu;Spr;Mat;Nat;Ges;MN",
         "David;Deu;Spr;Mat;Nat;Ges;;Rest",  // a known choice with an error of the line
-        "Emma;Deu;Englich;Mat;Nat;Ges;",   "Finn;Deu;Spr;Mat;Nat; Ges;",
+        "Emma;Deu;Englich;Mat;Nat;Ges;",
+        "Finn;Deu;Spr;Mat;Nat; Ges;",
         "Greta;\"Deu\"x;Spr;Mat;Nat;Ges;",
+        "Hanna;Deu;Spr;Mat",        // fewer cells than the header
+        "Ida;Deu;Spr;Mat;Nat;Ges",  // no BLL cell
+        "Jonas;Deu;Spr;\"Mat\";Nat;Ges;MN",
     };
     std::string all = kHeader;
     for (int round = 0; round < 3; ++round) {

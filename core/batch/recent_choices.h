@@ -29,10 +29,13 @@ struct ChoiceOutcome {
 class RecentChoices {
   public:
     // The outcome of the cells, from the cache or from `ask` (called with the cells when they
-    // are not in it). The reference is valid until the next call.
+    // are not in it). The reference is valid until the next call. `joined`, when not empty, is
+    // the cells as they stand in the line: one after the other, with the file's separator
+    // between them and none inside them (a line without quotes); the key is then that text,
+    // which saves copying the cells one by one.
     template <typename Ask>
-    const ChoiceOutcome& find(const ChoiceCells& cells, Ask ask) {
-        if (!makeKey(cells)) {
+    const ChoiceOutcome& find(const ChoiceCells& cells, std::string_view joined, Ask ask) {
+        if (!makeKey(cells, joined)) {
             uncached_ = ask(cells);
             return uncached_;
         }
@@ -52,12 +55,20 @@ class RecentChoices {
   private:
     static constexpr std::size_t kLongestKept = 256;
     static constexpr std::size_t kEntries = 256;
+    // The first byte of a key: which of the two forms follows.
+    static constexpr char kJoined = 0;
+    static constexpr char kEachCell = 1;
 
-    // The key of the cells: each cell's length (one byte, as a kept key's cells are shorter
-    // than 256 bytes) before its bytes, so that no two different rows of cells give the same
-    // key. False when the key would be longer than kLongestKept.
-    bool makeKey(const ChoiceCells& cells) {
-        keySize_ = 0;
+    // The key of the cells: the joined cells, or each cell's length (one byte, as a kept key's
+    // cells are shorter than 256 bytes) before its bytes, so that no two different rows of
+    // cells give the same key. False when the key would be longer than kLongestKept.
+    bool makeKey(const ChoiceCells& cells, std::string_view joined) {
+        keySize_ = 1;
+        if (!joined.empty()) {
+            key_[0] = kJoined;
+            return append(joined);
+        }
+        key_[0] = kEachCell;
         for (std::string_view cell : cells.slots) {
             if (!appendCell(cell)) {
                 return false;
@@ -71,15 +82,20 @@ class RecentChoices {
             return false;
         }
         key_[keySize_++] = static_cast<char>(cell.size());
-        if (!cell.empty()) {  // an empty view may have no bytes to copy from
-            std::memcpy(key_.data() + keySize_, cell.data(), cell.size());
-            keySize_ += cell.size();
+        return append(cell);
+    }
+
+    bool append(std::string_view bytes) {
+        if (keySize_ + bytes.size() > kLongestKept) {
+            return false;
+        }
+        if (!bytes.empty()) {  // an empty view may have no bytes to copy from
+            std::memcpy(key_.data() + keySize_, bytes.data(), bytes.size());
+            keySize_ += bytes.size();
         }
         return true;
     }
 
-    // The key's place: its bytes mixed eight at a time, which is quicker than the library's
-    // hash of a string and spreads a few dozen keys well enough over 256 places.
     static std::size_t place(std::string_view key) {
         constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
         uint64_t hash = key.size();

@@ -44,6 +44,30 @@ ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
     return outcome;
 }
 
+// The choice cells of a line without quotes as they stand in it, when they are the line's
+// columns one after the other (as P1 to P5 and BLL usually are): each starts right after the
+// separator that ends the one before. Empty otherwise.
+std::string_view joinedChoice(const ChoiceCells& cells) {
+    if (cells.slots[0].data() == nullptr) {  // a cell the line is too short for
+        return {};
+    }
+    const char* end = cells.slots[0].data() + cells.slots[0].size();
+    const auto follows = [&end](std::string_view cell) {
+        const bool next = cell.data() == end + 1;
+        end = cell.data() + cell.size();
+        return next;
+    };
+    for (std::size_t s = 1; s < kExamSlots; ++s) {
+        if (!follows(cells.slots[s])) {
+            return {};
+        }
+    }
+    if (cells.bll.data() != nullptr && !follows(cells.bll)) {
+        return {};
+    }
+    return std::string_view(cells.slots[0].data(), std::size_t(end - cells.slots[0].data()));
+}
+
 }  // namespace
 
 bool YearGroupReader::feed(std::string_view bytes) {
@@ -115,7 +139,8 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     if (header_.bllColumn != kNoColumn) {
         choice.bll = columns[header_.bllColumn];
     }
-    const ChoiceOutcome& outcome = choices_.find(choice, outcomeOf);
+    const ChoiceOutcome& outcome =
+        choices_.find(choice, record.quotes ? "" : joinedChoice(choice), outcomeOf);
     // The pupil is a member, each of its fields set anew: clearing a new one for every line
     // costs more than the line's check.
     pupil_.line = record.line;
