@@ -116,15 +116,19 @@ TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {
                                    : QString::fromLatin1(r.parent.data(), r.parent.size());
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
+        const QString caption = QString::fromUtf8(r.caption.data(), r.caption.size());
         // Labels grow to the space their text needs; nothing else changes size.
         if (r.kind == layout::Kind::label) {
             EXPECT_GE(w->width(), r.width);
             EXPECT_GE(w->height(), r.height);
             EXPECT_GE(w->height(), w->heightForWidth(w->width()));
+            // A one-line label takes the box that Qt gives its text, or its designed box.
+            if (!static_cast<QLabel*>(w)->wordWrap() && !caption.isEmpty()) {
+                EXPECT_EQ(w->size(), w->sizeHint().expandedTo(QSize(r.width, r.height)));
+            }
         } else {
             EXPECT_EQ(w->size(), QSize(r.width, r.height));
         }
-        const QString caption = QString::fromUtf8(r.caption.data(), r.caption.size());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(label->text(), caption);
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -187,6 +191,17 @@ TEST_F(WindowTest, PicturesAreFittedAndShared) {
     EXPECT_EQ(form_->IMG1->picture().cacheKey(), form_->IMG13->picture().cacheKey());
     EXPECT_EQ(form_->IMG2->picture().cacheKey(), form_->IMG14->picture().cacheKey());
     EXPECT_NE(form_->IMG1->picture().cacheKey(), form_->IMG2->picture().cacheKey());
+}
+
+// The icon is set once the window has painted its first frame; a window that is never painted
+// (started minimised) gets it a second after it was built.
+TEST_F(WindowTest, TheWindowGetsItsIconAfterItsFirstFrame) {
+    QTRY_COMPARE(form_->windowIcon().availableSizes(),
+                 (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    TForm1 hidden;
+    EXPECT_TRUE(hidden.windowIcon().availableSizes().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.windowIcon().availableSizes().size(), 4, 3000);
+    EXPECT_FALSE(hidden.isVisible());
 }
 
 TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
