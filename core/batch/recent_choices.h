@@ -43,18 +43,31 @@ class RecentChoices {
             entries_.resize(kEntries);  // on first use, so that a reader on the stack stays small
         }
         const std::string_view key(key_.data(), keySize_);
-        Entry& entry = entries_[place(key)];
-        if (!entry.used || entry.key != key) {
-            entry.key = key;
-            entry.outcome = ask(cells);
-            entry.used = true;
+        const uint64_t hash = hashOf(key);
+        Entry* const ways = entries_.data() + std::size_t(hash >> 58) % kSets * kWays;
+        for (std::size_t way = 0; way < kWays; ++way) {
+            if (ways[way].used && ways[way].hash == hash && ways[way].key == key) {
+                return ways[way].outcome;
+            }
         }
+        // Not there: in the place of the set's oldest (the first place keeps the set's count).
+        std::size_t& oldest = ways[0].nextWay;
+        Entry& entry = ways[oldest];
+        oldest = (oldest + 1) % kWays;
+        entry.key = key;
+        entry.hash = hash;
+        entry.outcome = ask(cells);
+        entry.used = true;
         return entry.outcome;
     }
 
   private:
     static constexpr std::size_t kLongestKept = 256;
-    static constexpr std::size_t kEntries = 256;
+    // 64 sets of four places: a key may take any place of its set, so that a few keys whose
+    // hashes meet do not push each other out in turn.
+    static constexpr std::size_t kSets = 64;
+    static constexpr std::size_t kWays = 4;
+    static constexpr std::size_t kEntries = kSets * kWays;
     // The first byte of a key: which of the two forms follows.
     static constexpr char kJoined = 0;
     static constexpr char kEachCell = 1;
@@ -96,25 +109,28 @@ class RecentChoices {
         return true;
     }
 
-    static std::size_t place(std::string_view key) {
+    // The key's bytes mixed eight at a time: quicker than the library's hash of a string. The
+    // words' products do not wait for each other, only their sum does.
+    static uint64_t hashOf(std::string_view key) {
         constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
         uint64_t hash = key.size();
         std::size_t i = 0;
         for (; i + 8 <= key.size(); i += 8) {
             uint64_t word;
             std::memcpy(&word, key.data() + i, 8);
-            hash = std::rotl((hash ^ word) * kMix, 29);
+            hash = std::rotl(hash + word * kMix, 23);
         }
         uint64_t rest = 0;
         std::memcpy(&rest, key.data() + i, key.size() - i);
-        hash = (hash ^ rest) * kMix;
-        return std::size_t(hash >> 56) % kEntries;
+        return (hash + rest) * kMix;
     }
 
     struct Entry {
         std::string key;
+        uint64_t hash = 0;
         ChoiceOutcome outcome;
         bool used = false;
+        std::size_t nextWay = 0;  // in a set's first place: the set's place filled longest ago
     };
     std::vector<Entry> entries_;
     std::array<char, kLongestKept> key_{};
