@@ -43,7 +43,7 @@ class RecentChoices {
             entries_.resize(kEntries);  // on first use, so that a reader on the stack stays small
         }
         const std::string_view key(key_.data(), keySize_);
-        const uint64_t hash = hashOf(key);
+        const uint64_t hash = hashOfKey();
         Entry* const ways = entries_.data() + std::size_t(hash >> 58) % kSets * kWays;
         for (std::size_t way = 0; way < kWays; ++way) {
             if (ways[way].used && ways[way].hash == hash && ways[way].key == key) {
@@ -110,19 +110,18 @@ class RecentChoices {
     }
 
     // The key's bytes mixed eight at a time: quicker than the library's hash of a string. The
-    // words' products do not wait for each other, only their sum does.
-    static uint64_t hashOf(std::string_view key) {
+    // words' products do not wait for each other, only their sum does. The key's last word is
+    // filled up with the zeros after it.
+    uint64_t hashOfKey() {
         constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-        uint64_t hash = key.size();
-        std::size_t i = 0;
-        for (; i + 8 <= key.size(); i += 8) {
+        std::memset(key_.data() + keySize_, 0, 8);
+        uint64_t hash = keySize_;
+        for (std::size_t i = 0; i < keySize_; i += 8) {
             uint64_t word;
-            std::memcpy(&word, key.data() + i, 8);
+            std::memcpy(&word, key_.data() + i, 8);
             hash = std::rotl(hash + word * kMix, 23);
         }
-        uint64_t rest = 0;
-        std::memcpy(&rest, key.data() + i, key.size() - i);
-        return (hash + rest) * kMix;
+        return hash * kMix;
     }
 
     struct Entry {
@@ -133,7 +132,7 @@ class RecentChoices {
         std::size_t nextWay = 0;  // in a set's first place: the set's place filled longest ago
     };
     std::vector<Entry> entries_;
-    std::array<char, kLongestKept> key_{};
+    std::array<char, kLongestKept + 8> key_{};  // with room for the zeros after the key
     std::size_t keySize_ = 0;
     ChoiceOutcome uncached_;
 };

@@ -132,13 +132,12 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     const std::span<const std::string_view> columns(cells_.cells.data(), width);
     problems_.clear();
     collectProblems(how);
-    ChoiceCells choice;
+    // A member as the pupil below, for the same reason.
+    ChoiceCells& choice = choice_;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         choice.slots[s] = columns[header_.slotColumns[s]];
     }
-    if (header_.bllColumn != kNoColumn) {
-        choice.bll = columns[header_.bllColumn];
-    }
+    choice.bll = header_.bllColumn != kNoColumn ? columns[header_.bllColumn] : std::string_view();
     const ChoiceOutcome& outcome =
         choices_.find(choice, record.quotes ? "" : joinedChoice(choice), outcomeOf);
     // The pupil is a member, each of its fields set anew: clearing a new one for every line
@@ -147,7 +146,8 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
     pupil_.cells = columns;
     pupil_.text = text;
     if (problems_.empty() && outcome.problems.empty()) {
-        pupil_.error = pupil_.problems = {};
+        pupil_.error = {};
+        pupil_.problems = {};
         pupil_.result = outcome.result;
     } else {
         pupil_.problems = lineErrorText(record.line, problems_, outcome.problems, errorText_);

@@ -55,6 +55,7 @@ class YearGroupReader : private RecordSplitter::Receiver {
     Cells cells_;
     RecentChoices choices_;
     std::vector<std::string> problems_;  // of the line, apart from its choice
+    ChoiceCells choice_;
     Pupil pupil_;
     std::string errorText_;
     std::string error_;
