@@ -24,30 +24,32 @@ struct ChoiceOutcome {
 // The outcomes of the choices last read, by the bytes of their cells: a year group's lines
 // repeat a few dozen choices, and comparing their bytes is quicker than looking up the names and
 // clicking them into the model again. The cells are kept whole, so a cached outcome is only ever
-// that of the same cells. Only choices of up to 256 bytes (with a byte per cell) are kept, in 256
-// places, so that the cache stays small whatever the file holds.
+// that of the same cells. Only choices of up to 256 bytes are kept, in 256 places, so that the
+// cache stays small whatever the file holds.
 class RecentChoices {
   public:
     // The outcome of the cells, from the cache or from `ask` (called with the cells when they
     // are not in it). The reference is valid until the next call. `joined`, when not empty, is
     // the cells as they stand in the line: one after the other, with the file's separator
-    // between them and none inside them (a line without quotes); the key is then that text,
-    // which saves copying the cells one by one.
+    // between them and none inside them (a line without quotes); the key is then that text as
+    // it stands, which saves copying the cells.
     template <typename Ask>
     const ChoiceOutcome& find(const ChoiceCells& cells, std::string_view joined, Ask ask) {
-        if (!makeKey(cells, joined)) {
+        const Form form = joined.empty() ? Form::eachCell : Form::joined;
+        const std::string_view key = form == Form::joined ? joined : eachCellKey(cells);
+        if (key.empty() || key.size() > kLongestKept) {
             uncached_ = ask(cells);
             return uncached_;
         }
         if (entries_.empty()) {
             entries_.resize(kEntries);  // on first use, so that a reader on the stack stays small
         }
-        const std::string_view key(key_.data(), keySize_);
-        const uint64_t hash = hashOfKey();
+        const uint64_t hash = hashOf(key, form);
         Entry* const ways = entries_.data() + std::size_t(hash >> 58) % kSets * kWays;
         for (std::size_t way = 0; way < kWays; ++way) {
-            if (ways[way].used && ways[way].hash == hash && ways[way].key == key) {
-                return ways[way].outcome;
+            const Entry& entry = ways[way];
+            if (entry.used && entry.hash == hash && entry.form == form && entry.key == key) {
+                return entry.outcome;
             }
         }
         // Not there: in the place of the set's oldest (the first place keeps the set's count).
@@ -55,6 +57,7 @@ class RecentChoices {
         Entry& entry = ways[oldest];
         oldest = (oldest + 1) % kWays;
         entry.key = key;
+        entry.form = form;
         entry.hash = hash;
         entry.outcome = ask(cells);
         entry.used = true;
@@ -68,26 +71,21 @@ class RecentChoices {
     static constexpr std::size_t kSets = 64;
     static constexpr std::size_t kWays = 4;
     static constexpr std::size_t kEntries = kSets * kWays;
-    // The first byte of a key: which of the two forms follows.
-    static constexpr char kJoined = 0;
-    static constexpr char kEachCell = 1;
 
-    // The key of the cells: the joined cells, or each cell's length (one byte, as a kept key's
-    // cells are shorter than 256 bytes) before its bytes, so that no two different rows of
-    // cells give the same key. False when the key would be longer than kLongestKept.
-    bool makeKey(const ChoiceCells& cells, std::string_view joined) {
-        keySize_ = 1;
-        if (!joined.empty()) {
-            key_[0] = kJoined;
-            return append(joined);
-        }
-        key_[0] = kEachCell;
+    // The two forms of a key, never equal to each other.
+    enum class Form : uint64_t { joined = 1, eachCell = 2 };
+
+    // Each cell's length (one byte, as a kept key's cells are shorter than 256 bytes) before
+    // its bytes, so that no two different rows of cells give the same key. Empty when the key
+    // would be longer than kLongestKept.
+    std::string_view eachCellKey(const ChoiceCells& cells) {
+        keySize_ = 0;
         for (std::string_view cell : cells.slots) {
             if (!appendCell(cell)) {
-                return false;
+                return {};
             }
         }
-        return appendCell(cells.bll);
+        return appendCell(cells.bll) ? std::string_view(key_.data(), keySize_) : "";
     }
 
     bool appendCell(std::string_view cell) {
@@ -95,44 +93,55 @@ class RecentChoices {
             return false;
         }
         key_[keySize_++] = static_cast<char>(cell.size());
-        return append(cell);
-    }
-
-    bool append(std::string_view bytes) {
-        if (keySize_ + bytes.size() > kLongestKept) {
-            return false;
-        }
-        if (!bytes.empty()) {  // an empty view may have no bytes to copy from
-            std::memcpy(key_.data() + keySize_, bytes.data(), bytes.size());
-            keySize_ += bytes.size();
+        if (!cell.empty()) {  // an empty view may have no bytes to copy from
+            std::memcpy(key_.data() + keySize_, cell.data(), cell.size());
+            keySize_ += cell.size();
         }
         return true;
     }
 
     // The key's bytes mixed eight at a time: quicker than the library's hash of a string. The
-    // words' products do not wait for each other, only their sum does. The key's last word is
-    // filled up with the zeros after it.
-    uint64_t hashOfKey() {
+    // words' products do not wait for each other, only their sum does. The bytes after the last
+    // whole word are read as the key's last word, shifted to them (on a little-endian processor;
+    // elsewhere the hash is weaker but still the same for the same key).
+    static uint64_t hashOf(std::string_view key, Form form) {
         constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-        std::memset(key_.data() + keySize_, 0, 8);
-        uint64_t hash = keySize_;
-        for (std::size_t i = 0; i < keySize_; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, key_.data() + i, 8);
-            hash = std::rotl(hash + word * kMix, 23);
+        const std::size_t size = key.size();
+        uint64_t hash = size ^ (uint64_t(form) << 32);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            hash = std::rotl(hash + wordAt(key, i) * kMix, 23);
+        }
+        if (i < size) {
+            uint64_t rest = 0;
+            if (size >= 8) {
+                rest = wordAt(key, size - 8) >> (8 * (8 - (size - i)));
+            } else {
+                for (; i < size; ++i) {
+                    rest = rest << 8 | static_cast<unsigned char>(key[i]);
+                }
+            }
+            hash = std::rotl(hash + rest * kMix, 23);
         }
         return hash * kMix;
     }
 
+    static uint64_t wordAt(std::string_view bytes, std::size_t i) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        return word;
+    }
+
     struct Entry {
         std::string key;
+        Form form = Form::joined;
         uint64_t hash = 0;
         ChoiceOutcome outcome;
         bool used = false;
         std::size_t nextWay = 0;  // in a set's first place: the set's place filled longest ago
     };
     std::vector<Entry> entries_;
-    std::array<char, kLongestKept + 8> key_{};  // with room for the zeros after the key
+    std::array<char, kLongestKept> key_{};
     std::size_t keySize_ = 0;
     ChoiceOutcome uncached_;
 };
