@@ -3,17 +3,24 @@
 # program start alternately, each pinned to one processor, while first_pixels watches the display
 # and tells when each one's window gets its first pixels. Run it inside the session bus the
 # programs should find (dbus-run-session), with DISPLAY set to an X display that has DAMAGE.
-#   outside_startup.sh RUNS CPU FIRST_PIXELS BARE PROGRAM
-# One pair of runs comes first and is not counted (caches of the file system and fonts, and the
+#   outside_startup.sh RUNS CPU FIRST_PIXELS BARE PROGRAM [NAME=OTHER_PROGRAM ...]
+# Further programs (other builds of the program, to compare them) take their turns after PROGRAM
+# in every round, under their NAMEs.
+# One round of runs comes first and is not counted (caches of the file system and fonts, and the
 # services the session bus starts on first demand, would otherwise count for one side only).
 # Prints one line per counted run:
-#   <bare|program> pixels_ms <ms> mapped_ms <ms> hwm_kib <kiB>
+#   <bare|program|NAME> pixels_ms <ms> mapped_ms <ms> hwm_kib <kiB>
 # where the times run from just before the process is started to its window's first pixels and
 # to its mapping, and hwm_kib is the process's peak resident memory (VmHWM) half a second after
 # its first pixels. Each process is ended (SIGTERM) before the next starts.
 set -euo pipefail
 runs=$1 cpu=$2 watcher=$3
 declare -A programs=([bare]=$4 [program]=$5)
+modes=(bare program)
+for other in "${@:6}"; do
+    programs[${other%%=*}]=${other#*=}
+    modes+=("${other%%=*}")
+done
 
 coproc WATCH { exec "$watcher"; }
 trap 'kill "$WATCH_PID" 2>/dev/null || true' EXIT
@@ -51,9 +58,11 @@ one_run() {
         'BEGIN {printf "%s pixels_ms %.2f mapped_ms %.2f hwm_kib %d\n", mode, (p - s) * 1e3, (m - s) * 1e3, h}'
 }
 
-one_run bare >/dev/null
-one_run program >/dev/null
+for mode in "${modes[@]}"; do
+    one_run "$mode" >/dev/null
+done
 for ((i = 0; i < runs; i++)); do
-    one_run bare
-    one_run program
+    for mode in "${modes[@]}"; do
+        one_run "$mode"
+    done
 done
