@@ -1,10 +1,15 @@
 #include "text_decoding.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "byte_scan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace abitur::batch {
 
@@ -72,6 +77,49 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
+// Copies the run of ASCII that starts at bytes[i] to out, and moves out past it; returns where
+// the run ends. With SSE2 sixteen bytes are copied at once, also past the run's end: out has
+// room for three bytes per byte of the line, and the bytes past the run are written over.
+std::size_t copyAscii(std::string_view bytes, std::size_t i, char*& out) {
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes.size(); i += 16, out += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
+        if (const auto high = static_cast<uint32_t>(_mm_movemask_epi8(sixteen)); high != 0) {
+            const auto run = std::size_t(std::countr_zero(high));
+            out += run;
+            return i + run;
+        }
+    }
+#endif
+    const std::size_t end = findHigh(bytes, i);
+    if (end > i) {
+        std::memcpy(out, bytes.data() + i, end - i);
+        out += end - i;
+    }
+    return end;
+}
+
+// Windows-1252 to UTF-8 in the buffer, which is only ever grown (so that no line clears it
+// first): the text is the returned view of it, whose data() is nullptr when a byte is one of
+// the five that Windows-1252 leaves undefined.
+std::string_view convertWindows1252(std::string_view bytes, std::string& buffer) {
+    if (buffer.size() < 3 * bytes.size()) {
+        buffer.resize(3 * bytes.size());  // no character takes more than three bytes
+    }
+    char* out = buffer.data();
+    for (std::size_t i = copyAscii(bytes, 0, out); i < bytes.size();
+         i = copyAscii(bytes, i + 1, out)) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+        if (code == 0) {
+            return {};
+        }
+        out += putUtf8(code, out);
+    }
+    return std::string_view(buffer.data(), std::size_t(out - buffer.data()));
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
@@ -90,26 +138,9 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 bool windows1252ToUtf8(std::string_view bytes, std::string& buffer) {
-    buffer.resize(3 * bytes.size());  // no character takes more than three bytes
-    char* out = buffer.data();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        // The run of ASCII up to the next other byte, copied as it is.
-        const std::size_t other = findHigh(bytes, i);
-        std::memcpy(out, bytes.data() + i, other - i);
-        out += other - i;
-        i = other;
-        if (i == bytes.size()) {
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-        if (code == 0) {
-            return false;
-        }
-        out += putUtf8(code, out);
-    }
-    buffer.resize(std::size_t(out - buffer.data()));
-    return true;
+    const std::string_view text = convertWindows1252(bytes, buffer);
+    buffer.resize(text.size());
+    return text.data() != nullptr;
 }
 
 std::string_view TextDecoder::decode(std::string_view bytes, bool firstRecord, std::string& buffer,
@@ -123,8 +154,10 @@ std::string_view TextDecoder::decode(std::string_view bytes, bool firstRecord, s
         return bytes;
     }
     // The file's own encoding first: each line is read once in the usual case.
-    if (encoding_ == Encoding::windows1252 && windows1252ToUtf8(bytes, buffer)) {
-        return buffer;
+    if (encoding_ == Encoding::windows1252) {
+        if (const std::string_view text = convertWindows1252(bytes, buffer); text.data()) {
+            return text;
+        }
     }
     const bool utf8 = isValidUtf8(bytes);
     if (encoding_ == Encoding::undecided) {
@@ -135,9 +168,11 @@ std::string_view TextDecoder::decode(std::string_view bytes, bool firstRecord, s
         how = fileIsUtf8 ? Decoded::asFile : Decoded::otherEncoding;
         return bytes;
     }
-    const bool latin = windows1252ToUtf8(bytes, buffer);
-    how = !latin ? Decoded::unreadable : fileIsUtf8 ? Decoded::otherEncoding : Decoded::asFile;
-    return buffer;
+    const std::string_view text = convertWindows1252(bytes, buffer);
+    how = text.data() == nullptr ? Decoded::unreadable
+          : fileIsUtf8           ? Decoded::otherEncoding
+                                 : Decoded::asFile;
+    return text;
 }
 
 }  // namespace abitur::batch
