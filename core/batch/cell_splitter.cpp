@@ -72,21 +72,4 @@ void splitCells(std::string_view text, char separator, bool quotes, Cells& out) 
     }
 }
 
-bool isBlankCell(std::string_view cell) {
-    return trimmed(cell).empty();
-}
-
-std::string_view trimmed(std::string_view cell) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t first = 0;
-    std::size_t end = cell.size();
-    while (first < end && blank(cell[first])) {
-        ++first;
-    }
-    while (end > first && blank(cell[end - 1])) {
-        --end;
-    }
-    return cell.substr(first, end - first);
-}
-
 }  // namespace abitur::batch

@@ -22,10 +22,23 @@ struct Cells {
 // the next split into `out`.
 void splitCells(std::string_view text, char separator, bool quotes, Cells& out);
 
-// Whether a cell holds nothing but blanks.
-bool isBlankCell(std::string_view cell);
+// The cell without the blanks around it. Here, to be inlined: every line's cells are trimmed.
+inline std::string_view trimmed(std::string_view cell) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t end = cell.size();
+    while (first < end && blank(cell[first])) {
+        ++first;
+    }
+    while (end > first && blank(cell[end - 1])) {
+        --end;
+    }
+    return cell.substr(first, end - first);
+}
 
-// The cell without the blanks around it.
-std::string_view trimmed(std::string_view cell);
+// Whether a cell holds nothing but blanks.
+inline bool isBlankCell(std::string_view cell) {
+    return trimmed(cell).empty();
+}
 
 }  // namespace abitur::batch
