@@ -1,6 +1,8 @@
 #include "year_group_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "header_line.h"
 #include "text_join.h"
@@ -24,7 +26,12 @@ std::string_view encodingName(Encoding encoding) {
 std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& ofLine,
                                const std::vector<std::string>& ofChoice, std::string& out) {
     const std::string& first = ofLine.empty() ? ofChoice.front() : ofLine.front();
-    out = concat({"Zeile ", number(line), first.starts_with("Spalte ") ? ", " : ": "});
+    // Written into the text kept from the line before, without a string for each piece.
+    out = "Zeile ";
+    std::array<char, 24> digits;
+    const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), line);
+    out.append(digits.data(), end);
+    out += first.starts_with("Spalte ") ? ", " : ": ";
     const std::size_t start = out.size();
     for (const std::vector<std::string>* problems : {&ofLine, &ofChoice}) {
         for (const std::string& problem : *problems) {
