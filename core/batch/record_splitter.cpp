@@ -34,10 +34,11 @@ bool RecordSplitter::feed(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (state_ == State::plain || state_ == State::quoted) {
-            const std::size_t end = nextSpecial(bytes, i);
+            bool ascii = false;
+            const std::size_t end = nextSpecial(bytes, i, ascii);
             if (end < bytes.size() && wholeLine(bytes[end])) {
                 // A line that lies wholly in this piece is handed on without copying it.
-                if (!lineEnd(bytes.substr(i, end - i), bytes[end])) {
+                if (!lineEnd(bytes.substr(i, end - i), bytes[end], ascii)) {
                     return false;
                 }
                 i = end + 1;
@@ -59,8 +60,24 @@ bool RecordSplitter::feed(std::string_view bytes) {
     return true;
 }
 
-// The position of the next byte of kSpecial at or after i, or bytes.size().
-std::size_t RecordSplitter::nextSpecial(std::string_view bytes, std::size_t i) {
+// The position of the next byte of kSpecial at or after i, or bytes.size(). `ascii` tells
+// whether the bytes before it are known to be ASCII: with SSE2 that is seen in the same look at
+// sixteen bytes, so that the line need not be looked at again for it (false where not known).
+std::size_t RecordSplitter::nextSpecial(std::string_view bytes, std::size_t i, bool& ascii) {
+    ascii = false;
+#if defined(__SSE2__)
+    uint32_t highBefore = 0;
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const char* sixteen = bytes.data() + i;
+        const uint32_t high = scan::sixteenHigh(sixteen);
+        if (const uint32_t found = scan::sixteenEqual(sixteen, '\n', '\r', '"', '\0')) {
+            const auto at = std::size_t(std::countr_zero(found));
+            ascii = (highBefore | (high & ((uint32_t(1) << at) - 1))) == 0;
+            return i + at;
+        }
+        highBefore |= high;
+    }
+#endif
     return findAnyOf(bytes, i, '\n', '\r', '"', '\0');
 }
 
@@ -70,11 +87,11 @@ bool RecordSplitter::wholeLine(char c) const {
 }
 
 // The end of a record whose bytes are all there (a view of the piece), at the line break c.
-bool RecordSplitter::lineEnd(std::string_view bytes, char c) {
+bool RecordSplitter::lineEnd(std::string_view bytes, char c, bool ascii) {
     if (bytes.size() > kLongestRecord) {
         return append(bytes);  // fails with the reason
     }
-    const bool more = receiver_.record({bytes, recordLine_, false});
+    const bool more = receiver_.record({bytes, recordLine_, false, ascii});
     stopped_ = !more;
     ++line_;
     recordLine_ = line_;

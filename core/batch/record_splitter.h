@@ -19,6 +19,7 @@ struct RawRecord {
     std::string_view bytes;
     std::size_t line = 0;
     bool quotes = false;  // whether it holds a '"' (else its cells need no unquoting)
+    bool ascii = false;   // whether it is known to hold no byte above 0x7F (else it may)
 };
 
 class RecordSplitter {
@@ -52,9 +53,9 @@ class RecordSplitter {
   private:
     enum class State { plain, quoted, quoteInQuoted, afterCarriageReturn };
 
-    static std::size_t nextSpecial(std::string_view bytes, std::size_t i);
+    static std::size_t nextSpecial(std::string_view bytes, std::size_t i, bool& ascii);
     bool wholeLine(char c) const;
-    bool lineEnd(std::string_view bytes, char c);
+    bool lineEnd(std::string_view bytes, char c, bool ascii);
     bool take(char c);
     bool endRecord();
     bool append(std::string_view bytes);

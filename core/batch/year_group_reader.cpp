@@ -97,7 +97,9 @@ bool YearGroupReader::stop(std::string reason) {
 
 bool YearGroupReader::record(const RawRecord& record) {
     Decoded how = Decoded::asFile;
-    const std::string_view text = decoder_.decode(record.bytes, firstRecord_, decoded_, how);
+    // A line known to be ASCII reads the same in both encodings, and has no byte order mark.
+    const std::string_view text =
+        record.ascii ? record.bytes : decoder_.decode(record.bytes, firstRecord_, decoded_, how);
     firstRecord_ = false;
     if (how == Decoded::unreadable) {
         return stop(concat({"Zeile ", number(record.line),
