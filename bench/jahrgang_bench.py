@@ -50,6 +50,9 @@ def write_year_group(path, count, choices):
                 out.write("".join(block).encode("cp1252"))
                 block = []
         out.write("".join(block).encode("cp1252"))
+        # On disk before the runs: the kernel's write-back of 72 MB would otherwise run beside them.
+        out.flush()
+        os.fsync(out.fileno())
 
 
 def run(command, work):
