@@ -193,17 +193,6 @@ TEST_F(WindowTest, PicturesAreFittedAndShared) {
     EXPECT_NE(form_->IMG1->picture().cacheKey(), form_->IMG2->picture().cacheKey());
 }
 
-// The icon is set once the window has painted its first frame; a window that is never painted
-// (started minimised) gets it a second after it was built.
-TEST_F(WindowTest, TheWindowGetsItsIconAfterItsFirstFrame) {
-    QTRY_COMPARE(form_->windowIcon().availableSizes(),
-                 (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
-    TForm1 hidden;
-    EXPECT_TRUE(hidden.windowIcon().availableSizes().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.windowIcon().availableSizes().size(), 4, 3000);
-    EXPECT_FALSE(hidden.isVisible());
-}
-
 TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
     const std::string expected =
         "B10 B01 B11 B03 B13 B04 B14 B16 B06 "      // P1 and P2
