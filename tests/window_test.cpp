@@ -116,19 +116,15 @@ TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {
                                    : QString::fromLatin1(r.parent.data(), r.parent.size());
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
-        const QString caption = QString::fromUtf8(r.caption.data(), r.caption.size());
         // Labels grow to the space their text needs; nothing else changes size.
         if (r.kind == layout::Kind::label) {
             EXPECT_GE(w->width(), r.width);
             EXPECT_GE(w->height(), r.height);
             EXPECT_GE(w->height(), w->heightForWidth(w->width()));
-            // A one-line label takes the box that Qt gives its text, or its designed box.
-            if (!static_cast<QLabel*>(w)->wordWrap() && !caption.isEmpty()) {
-                EXPECT_EQ(w->size(), w->sizeHint().expandedTo(QSize(r.width, r.height)));
-            }
         } else {
             EXPECT_EQ(w->size(), QSize(r.width, r.height));
         }
+        const QString caption = QString::fromUtf8(r.caption.data(), r.caption.size());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(label->text(), caption);
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {

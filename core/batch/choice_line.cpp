@@ -114,22 +114,6 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
 // The button of each choice cell, by row and column; nullptr where there is none.
 using CommandTable = std::array<std::array<const SelectionCommand*, kMatrixColumns>, kSlotCount>;
 
-// Whether two of the slots name the same column where the window allows it once (Deu, Mat,
-// Ges in P1 to P5, Spr and Nat in P1 to P4), or P5 repeats a written language or science.
-bool mayContradict(const Choice& choice) {
-    std::array<int, kSubjectColumns> all{};
-    std::array<int, kSubjectColumns> written{};
-    for (std::size_t s = 0; s < kExamSlots; ++s) {
-        if (const Subject* subject = choice.subjects[s]) {
-            ++all[std::size_t(subject->column)];
-            written[std::size_t(subject->column)] += s < P5 ? 1 : 0;
-        }
-    }
-    const Subject* oral = choice.subjects[P5];
-    const bool repeated = oral != nullptr && written[std::size_t(oral->column)] > 0;
-    return all[0] > 1 || all[3] > 1 || all[6] > 1 || written[1] > 1 || written[4] > 1 || repeated;
-}
-
 const SelectionCommand& commandOf(int32_t row, int32_t column) {
     static const CommandTable table = [] {
         CommandTable t{};
@@ -170,13 +154,10 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
             problems.push_back(unknownName("BLL", bll, true));
         }
     }
-    // Among the subjects that are known, also when others are not; the messages are made only
-    // for a line that has such a problem.
-    if (mayContradict(choice)) {
-        checkOnce(choice, problems);
-        checkWrittenOnce(choice, problems);
-        checkSameSubjectTwice(choice, problems);
-    }
+    // Among the subjects that are known, also when others are not.
+    checkOnce(choice, problems);
+    checkWrittenOnce(choice, problems);
+    checkSameSubjectTwice(choice, problems);
     return problems.size() == before ? std::optional(choice) : std::nullopt;
 }
 

@@ -21,7 +21,7 @@ bool isFormulaLike(std::string_view text) {
     }
     // A tab or CR before the formula hides it from a look at the first character only; a cell of
     // nothing but blanks holds no formula.
-    return (text.front() == '\t' || text.front() == '\r') &&
+    return (first == '\t' || first == '\r') &&
            text.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 

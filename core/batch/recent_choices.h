@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "byte_scan.h"
 #include "choice_line.h"
 
 namespace abitur::batch {
@@ -110,12 +111,12 @@ class RecentChoices {
         uint64_t hash = size ^ (uint64_t(form) << 32);
         std::size_t i = 0;
         for (; i + 8 <= size; i += 8) {
-            hash = std::rotl(hash + wordAt(key, i) * kMix, 23);
+            hash = std::rotl(hash + scan::wordAt(key, i) * kMix, 23);
         }
         if (i < size) {
             uint64_t rest = 0;
             if (size >= 8) {
-                rest = wordAt(key, size - 8) >> (8 * (8 - (size - i)));
+                rest = scan::wordAt(key, size - 8) >> (8 * (8 - (size - i)));
             } else {
                 for (; i < size; ++i) {
                     rest = rest << 8 | static_cast<unsigned char>(key[i]);
@@ -124,12 +125,6 @@ class RecentChoices {
             hash = std::rotl(hash + rest * kMix, 23);
         }
         return hash * kMix;
-    }
-
-    static uint64_t wordAt(std::string_view bytes, std::size_t i) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        return word;
     }
 
     struct Entry {

@@ -6,7 +6,6 @@
 // characters of the file are shown as U+FFFD, so that no cell can steer the terminal.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ class TextReport : public YearGroupSink {
     // the BLL is assigned (the place in the table), and the hint texts. A year group has few
     // such combinations, so each text is made once.
     struct VerdictText {
-        std::array<std::string_view, kHintColumns.size()> hintTexts{};
+        decltype(CheckResult::hintTexts) hintTexts{};
         std::string text;
     };
     static constexpr std::size_t kHintListsKept = 8;
