@@ -16,6 +16,7 @@
 #include "click_scenarios.h"
 #include "layout.h"
 #include "main_window.h"
+#include "pictures.h"
 
 using namespace abitur;
 
@@ -101,6 +102,18 @@ TEST_F(WindowTest, StartsInTheLaidOutState) {
             EXPECT_EQ(choiceMatrix().at(row, column), 0);
         }
     }
+}
+
+// The icon is set after the first frame, which SetUp has waited for; a window that is not painted
+// gets it a second after it is built.
+TEST_F(WindowTest, TheWindowCarriesItsIconOncePainted) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
+    EXPECT_EQ(form_->windowIcon().availableSizes(), applicationIcon().availableSizes());
+
+    TForm1 unpainted;
+    EXPECT_TRUE(unpainted.windowIcon().availableSizes().isEmpty());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !unpainted.windowIcon().availableSizes().isEmpty(); }, 2000));
 }
 
 TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {

@@ -1,9 +1,13 @@
 #include "layout_builder.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "accessible_names.h"
@@ -140,6 +144,36 @@ QWidget* createObject(const LayoutRecord& r, QWidget* parent,
     return widget;
 }
 
+// Runs a piece of work once, as soon as the widget's first frame has been painted and handed to
+// the window system, or after a second if the widget is not painted by then (a window that
+// starts minimised). Work that shows nowhere in the window need not delay its first pixels.
+class AfterFirstFrame : public QObject {
+  public:
+    AfterFirstFrame(QWidget& widget, std::function<void()> work)
+        : QObject(&widget), work_(std::move(work)) {
+        widget.installEventFilter(this);
+        QTimer::singleShot(1000, this, &AfterFirstFrame::run);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: it runs once the painting in progress is flushed to the window.
+            QMetaObject::invokeMethod(this, &AfterFirstFrame::run, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (work_) {
+            std::exchange(work_, nullptr)();
+        }
+    }
+
+    std::function<void()> work_;
+};
+
 QWidget* setUpWindow(QScrollArea& form, const LayoutRecord& r) {
     form.setObjectName(text(r.name));
     form.setWindowTitle(text(r.caption));
@@ -160,7 +194,9 @@ QWidget* setUpWindow(QScrollArea& form, const LayoutRecord& r) {
 
     form.resize(layout::kClientWidth, layout::kClientHeight);
     form.move(r.left, r.top);
-    form.setWindowIcon(applicationIcon());
+    // The icon is for title and task bars, outside the window's pixels; made into pixmaps and
+    // sent to the display server in four sizes (93 KiB), it would delay the first frame.
+    new AfterFirstFrame(*clientArea, [&form] { form.setWindowIcon(applicationIcon()); });
     return clientArea;
 }
 
