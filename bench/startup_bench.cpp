@@ -1,6 +1,6 @@
 // Start-up time and peak memory of one process, in one of two modes:
-//   --form  the program's start: its way of taking memory, the application, the fixed look, the
-//           main window built from its layout with its pictures decoded, shown;
+//   --form  the program's start: the application, the fixed look, the main window built from its
+//           layout with its pictures decoded, shown;
 //   --bare  the floor the toolkit sets: the application and a plain window of the same client
 //           size that shows one push button with a caption.
 // The time runs from the start of the process to the end of the window's first exposure (its
@@ -31,7 +31,6 @@
 
 #include "layout.h"
 #include "main_window.h"
-#include "start_memory.h"
 
 namespace {
 
@@ -135,9 +134,6 @@ int main(int argc, char** argv) {
     if (form == bare) {
         std::fprintf(stderr, "usage: startup_bench --form|--bare\n");
         return 2;
-    }
-    if (form) {
-        abitur::keepLargeBlocksOnHeap();
     }
     QApplication app(argc, argv);
     QWidget* window = nullptr;

@@ -226,6 +226,47 @@ TEST(DecodeJpegRgb32, GivesDecodeJpegsColoursAsNativeWordsInTheRowsItIsGiven) {
     }
 }
 
+// Takes each row into one place and keeps a copy of it once it is written.
+class RowCollector final : public Rgb32RowSink {
+  public:
+    bool begin(int width, int height) override {
+        events.push_back("begin " + std::to_string(width) + " x " + std::to_string(height));
+        row.assign(std::size_t(width), 0);
+        return true;
+    }
+    uint8_t* rowPlace(int y) override {
+        events.push_back("place " + std::to_string(y));
+        return reinterpret_cast<uint8_t*>(row.data());
+    }
+    void rowWritten(int y) override {
+        events.push_back("written " + std::to_string(y));
+        words.insert(words.end(), row.begin(), row.end());
+        words.insert(words.end(), 2, 0);  // as expectedWords spares them
+    }
+
+    std::vector<std::string> events;
+    std::vector<uint32_t> row;
+    std::vector<uint32_t> words;
+};
+
+TEST(DecodeJpegRgb32Rows, HandsOverEachRowInTurnAsDecodeJpegRgb32WritesIt) {
+    const Bytes jpeg = readPicture("ende.jpg");
+    const JpegResult rgb = decodeJpeg(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(rgb.ok()) << rgb.error;
+    RowCollector rows;
+    EXPECT_EQ(decodeJpegRgb32Rows(jpeg.data(), jpeg.size(), rows), "");
+    std::vector<std::string> expected{"begin 323 x 269"};
+    for (int y = 0; y < 269; ++y) {
+        expected.push_back("place " + std::to_string(y));
+        expected.push_back("written " + std::to_string(y));
+    }
+    EXPECT_EQ(rows.events, expected);
+    EXPECT_TRUE(rows.words == expectedWords(rgb.image));
+
+    RowCollector refused;
+    EXPECT_NE(decodeJpegRgb32Rows(jpeg.data(), jpeg.size() / 2, refused), "");
+}
+
 TEST(DecodeJpegRgb32, RefusesWhatDecodeJpegRefusesWithTheSameMessage) {
     for (const BadInput& input : badInputs()) {
         SCOPED_TRACE(input.name);

@@ -9,7 +9,7 @@ gtest_discover_tests(jpeg_decoder_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEO
 # The pictures and the icon as the program embeds them.
 if(ABITURWAHL_GUI)
     add_executable(pictures_tests pictures_test.cpp)
-    target_link_libraries(pictures_tests PRIVATE abiturwahl_pictures GTest::gtest)
+    target_link_libraries(pictures_tests PRIVATE abiturwahl_pictures abiturwahl_jpeg GTest::gtest)
     target_compile_definitions(pictures_tests PRIVATE
         ABITURWAHL_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
     gtest_discover_tests(pictures_tests DISCOVERY_MODE PRE_TEST

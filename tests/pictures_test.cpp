@@ -1,5 +1,5 @@
-// The pictures and the icon as the program embeds them, and the report of a picture that cannot
-// be decoded.
+// The pictures and the icon as the program embeds them, the pictures made smaller as they are
+// decoded, and the report of a picture that cannot be decoded.
 #include "pictures.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,13 @@
 #include <QIcon>
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "smooth_downscale.h"
 
 namespace abitur {
 namespace {
@@ -41,27 +46,85 @@ bool green(QColor c) {
     return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
 }
 
-TEST(EmbeddedPictures, DecodeToTheirSizesAlikeIntoTheirOwnMemoryAndIntoOneBuffer) {
+QImage qtScaled(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The picture made smaller by SmoothDownscale, its rows handed over one by one.
+QImage downscaled(const QImage& picture, QSize size) {
+    QImage result(size, QImage::Format_RGB32);
+    SmoothDownscale scaling(picture.width(), picture.height(), size.width(), size.height(),
+                            {result.bits(), std::size_t(result.bytesPerLine())});
+    for (int y = 0; y < picture.height(); ++y) {
+        std::copy_n(picture.constScanLine(y), picture.width() * 4, scaling.rowPlace(y));
+        scaling.rowWritten(y);
+    }
+    return result;
+}
+
+TEST(SmoothDownscale, GivesThePixelsOfQtsSmoothScalingOfTheWholePicture) {
+    const struct {
+        QSize from;
+        QSize to;
+    } cases[] = {{{161, 160}, {60, 60}}, {{181, 179}, {90, 89}}, {{323, 269}, {87, 73}},
+                 {{2, 2}, {1, 1}},       {{7, 5}, {3, 2}},       {{400, 3}, {17, 2}},
+                 {{3, 400}, {2, 17}},    {{100, 100}, {99, 99}}, {{64, 48}, {32, 24}},
+                 {{301, 7}, {150, 3}},   {{997, 13}, {1, 1}},    {{255, 256}, {254, 9}}};
+    std::mt19937 random(20261216);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from.width()) + " x " + std::to_string(c.from.height()) +
+                     " to " + std::to_string(c.to.width()) + " x " + std::to_string(c.to.height()));
+        ASSERT_TRUE(
+            SmoothDownscale::shrinks(c.from.width(), c.from.height(), c.to.width(), c.to.height()));
+        QImage picture(c.from, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(picture.scanLine(y));
+            // Bright pictures bring the sums near their limit of 2^32.
+            const uint32_t floor = y % 2 ? 0xf0f0f0 : 0;
+            for (int x = 0; x < picture.width(); ++x) {
+                row[x] = 0xff000000u | (uint32_t(random()) & 0xffffff) | floor;
+            }
+        }
+        EXPECT_EQ(downscaled(picture, c.to), qtScaled(picture, c.to));
+    }
+}
+
+TEST(SmoothDownscale, TakesOnlyPicturesMadeSmallerBothWays) {
+    EXPECT_TRUE(SmoothDownscale::shrinks(2, 2, 1, 1));
+    for (const QSize to :
+         {QSize(10, 9), QSize(9, 10), QSize(10, 10), QSize(20, 5), QSize(0, 5), QSize(5, 0)}) {
+        EXPECT_FALSE(SmoothDownscale::shrinks(10, 10, to.width(), to.height()))
+            << to.width() << " x " << to.height();
+    }
+}
+
+TEST(EmbeddedPictures, DecodeToTheirSizesAndAreDrawnAsQtScalesThem) {
     const struct {
         const char* name;
         EmbeddedPicture which;
         QSize size;
-    } cases[] = {{"closing", EmbeddedPicture::closing, {323, 269}},
-                 {"thumbs-down", EmbeddedPicture::thumbsDown, {161, 160}},
-                 {"thumbs-up", EmbeddedPicture::thumbsUp, {160, 160}},
-                 {"logo", EmbeddedPicture::logo, {181, 179}}};
-    PictureBuffer buffer;
-    const uchar* memory = nullptr;
+        QSize drawn;  // as in the window's boxes
+    } cases[] = {{"closing", EmbeddedPicture::closing, {323, 269}, {87, 73}},
+                 {"thumbs-down", EmbeddedPicture::thumbsDown, {161, 160}, {60, 60}},
+                 {"thumbs-up", EmbeddedPicture::thumbsUp, {160, 160}, {60, 60}},
+                 {"logo", EmbeddedPicture::logo, {181, 179}, {90, 89}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage image = embeddedPicture(c.which);
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
-        const QImage inBuffer = embeddedPicture(c.which, buffer);
-        EXPECT_EQ(inBuffer, image);
-        // The largest picture comes first; the others reuse its memory.
-        EXPECT_TRUE(memory == nullptr || inBuffer.constBits() == memory);
-        memory = inBuffer.constBits();
+        // Smaller as decoded; at its own size and larger through Qt after decoding.
+        for (const QSize drawn : {c.drawn, c.size, c.size * 2, QSize(c.size.width() + 1, 40)}) {
+            QSize askedFor;
+            const QImage picture = drawnPicture(c.which, [&](QSize own) {
+                askedFor = own;
+                return drawn;
+            });
+            EXPECT_EQ(askedFor, c.size);
+            EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+            EXPECT_EQ(picture, drawn == c.size ? image : qtScaled(image, drawn))
+                << drawn.width() << " x " << drawn.height();
+        }
     }
 }
 

@@ -7,7 +7,6 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "session_bus.h"
-#include "start_memory.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ QStringList argumentList(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    abitur::keepLargeBlocksOnHeap();
     // Help, version and errors of the command line need no display.
     const abitur::CommandLineAnswer answer = abitur::readCommandLine(argumentList(argc, argv));
     if (answer.action == abitur::CommandLineAnswer::Action::answer) {

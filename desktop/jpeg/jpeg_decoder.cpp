@@ -100,16 +100,36 @@ std::string refusal(const jpeg_decompress_struct& c) {
     return {};
 }
 
-// Reads all rows of a started decompression into `pixels`, output_height rows `stride` bytes
-// apart.
-void readRows(jpeg_decompress_struct& c, uint8_t* pixels, std::size_t stride) {
+// Reads all rows of a started decompression, each to where `place(y)` says, and tells
+// `written(y)` when row y is there.
+template <typename Place, typename Written>
+void readRows(jpeg_decompress_struct& c, const Place& place, const Written& written) {
     while (c.output_scanline < c.output_height) {
-        JSAMPROW row = pixels + c.output_scanline * stride;
+        const auto y = static_cast<int>(c.output_scanline);
+        JSAMPROW row = place(y);
         if (jpeg_read_scanlines(&c, &row, 1) != 1) {
             return;  // cannot happen with a memory source; jpeg_finish_decompress then fails
         }
+        written(y);
     }
 }
+
+// The rows of a picture in one place, `stride` bytes apart.
+class PlacedRows final : public Rgb32RowSink {
+  public:
+    explicit PlacedRows(const std::function<Rgb32Target(int width, int height)>& place)
+        : place_(place) {}
+    bool begin(int width, int height) override {
+        target_ = place_(width, height);
+        return target_.pixels != nullptr;
+    }
+    uint8_t* rowPlace(int y) override { return target_.pixels + std::size_t(y) * target_.stride; }
+    void rowWritten(int) override {}
+
+  private:
+    const std::function<Rgb32Target(int width, int height)>& place_;
+    Rgb32Target target_;
+};
 
 // Reads the header of the picture and starts its decompression into the colour space `out`.
 // Returns why the picture cannot be decoded, or an empty string.
@@ -161,8 +181,10 @@ JpegResult decodeJpeg(const uint8_t* data, std::size_t size) {
         return failure("not enough memory for the decoded picture");
     }
     uint8_t* const pixels = image.pixels.data();
+    const std::size_t stride = std::size_t{c.output_width} * 3;
     if (!guarded(d, [&] {
-            readRows(c, pixels, std::size_t{c.output_width} * 3);
+            readRows(
+                c, [&](int y) { return pixels + std::size_t(y) * stride; }, [](int) {});
             jpeg_finish_decompress(&c);
         })) {
         return failure(d.err.message);
@@ -172,6 +194,11 @@ JpegResult decodeJpeg(const uint8_t* data, std::size_t size) {
 
 std::string decodeJpegRgb32(const uint8_t* data, std::size_t size,
                             const std::function<Rgb32Target(int width, int height)>& place) {
+    PlacedRows rows(place);
+    return decodeJpegRgb32Rows(data, size, rows);
+}
+
+std::string decodeJpegRgb32Rows(const uint8_t* data, std::size_t size, Rgb32RowSink& sink) {
     if (size == 0) {
         return kEmptyInput;
     }
@@ -180,12 +207,12 @@ std::string decodeJpegRgb32(const uint8_t* data, std::size_t size,
         return why;
     }
     jpeg_decompress_struct& c = d.cinfo;
-    const Rgb32Target target = place(int(c.output_width), int(c.output_height));
-    if (target.pixels == nullptr) {
+    if (!sink.begin(int(c.output_width), int(c.output_height))) {
         return "not enough memory for the decoded picture";
     }
     if (!guarded(d, [&] {
-            readRows(c, target.pixels, target.stride);
+            readRows(
+                c, [&](int y) { return sink.rowPlace(y); }, [&](int y) { sink.rowWritten(y); });
             jpeg_finish_decompress(&c);
         })) {
         return d.err.message;

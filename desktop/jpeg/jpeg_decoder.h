@@ -61,4 +61,23 @@ struct Rgb32Target {
 std::string decodeJpegRgb32(const uint8_t* data, std::size_t size,
                             const std::function<Rgb32Target(int width, int height)>& place);
 
+// Takes the rows of a picture from decodeJpegRgb32Rows, one after another.
+class Rgb32RowSink {
+  public:
+    virtual ~Rgb32RowSink() = default;
+    // The picture's width and height, once its header has been read and accepted. False when
+    // there is no room for it: the decoding then ends, refused for want of memory.
+    virtual bool begin(int width, int height) = 0;
+    // Where row `y` goes, width * 4 bytes; asked for every row in turn, from row 0 on.
+    virtual uint8_t* rowPlace(int y) = 0;
+    // Row `y` has been written to its place.
+    virtual void rowWritten(int y) = 0;
+};
+
+// Decodes like decodeJpegRgb32, accepting and refusing the same inputs with the same messages and
+// giving the same pixels, but hands each row to `sink` as soon as it is decoded, so that a sink
+// which makes the picture smaller never needs room for all of it. A refusal after `begin` may
+// come after some of the rows. Thread-safe, never prints, never exits the process.
+std::string decodeJpegRgb32Rows(const uint8_t* data, std::size_t size, Rgb32RowSink& sink);
+
 }  // namespace abitur

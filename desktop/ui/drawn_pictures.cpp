@@ -23,20 +23,6 @@ EmbeddedPicture embedded(layout::Picture picture) {
     return EmbeddedPicture::thumbsDown;
 }
 
-// The picture at the size it is drawn in the record's box, in memory of its own.
-QPixmap drawn(const QImage& picture, const layout::LayoutRecord& r) {
-    if (picture.isNull()) {
-        return {};
-    }
-    const QSize size =
-        fittedSize(picture.size(), QSize(r.width, r.height), r.stretch, r.proportional);
-    // At its own size the picture is copied out of the decoding buffer, not shared with it.
-    QImage image = size == picture.size()
-                       ? picture.copy()
-                       : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(std::move(image));
-}
-
 // Whether two records draw the same picture at the same size.
 bool drawnAlike(const layout::LayoutRecord& a, const layout::LayoutRecord& b) {
     return a.picture == b.picture && a.width == b.width && a.height == b.height &&
@@ -54,7 +40,10 @@ QPixmap DrawnPictures::get(const layout::LayoutRecord& r) {
             return e.pixmap;
         }
     }
-    const QPixmap pixmap = drawn(embeddedPicture(embedded(r.picture), decoded_), r);
+    QImage drawn = drawnPicture(embedded(r.picture), [&r](QSize picture) {
+        return fittedSize(picture, QSize(r.width, r.height), r.stretch, r.proportional);
+    });
+    const QPixmap pixmap = QPixmap::fromImage(std::move(drawn));
     entries_.push_back({&r, pixmap});
     return pixmap;
 }

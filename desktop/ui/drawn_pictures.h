@@ -12,14 +12,12 @@ namespace abitur {
 
 // Scales each distinct picture once for each box it is drawn in, and shares the result between
 // the controls that show it (the seven thumbs-down controls show one pixmap). The pictures are
-// decoded one after another into one buffer and kept only at their drawn sizes.
+// kept only at their drawn sizes.
 class DrawnPictures {
   public:
     // The record's picture fitted into its box (fittedSize); a null pixmap when the picture
     // could not be decoded. Precondition: a QGuiApplication exists.
     QPixmap get(const layout::LayoutRecord& record);
-    // Gives back the memory that pictures were decoded in; the next picture takes new memory.
-    void releaseBuffer() { decoded_ = PictureBuffer(); }
 
   private:
     struct Entry {
@@ -27,7 +25,6 @@ class DrawnPictures {
         QPixmap pixmap;
     };
     std::vector<Entry> entries_;
-    PictureBuffer decoded_;
 };
 
 }  // namespace abitur

@@ -88,11 +88,7 @@ void showPicture(PictureBox& box, const LayoutRecord& r,
         box.setPicture(pictures->get(r));
         return;
     }
-    box.setPictureWhenNeeded([pictures, &r] {
-        const QPixmap drawn = pictures->get(r);
-        pictures->releaseBuffer();
-        return drawn;
-    });
+    box.setPictureWhenNeeded([pictures, &r] { return pictures->get(r); });
 }
 
 QWidget* createObject(const LayoutRecord& r, QWidget* parent,
@@ -251,7 +247,6 @@ Controls buildForm(QScrollArea& form) {
         Q_ASSERT(parent < i);
         widgets[i] = createObject(r, widgets[parent], pictures);
     }
-    pictures->releaseBuffer();
     stack(widgets);
 
     std::vector<QWidget*> order;

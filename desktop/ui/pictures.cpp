@@ -5,11 +5,12 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
-#include <new>
+#include <optional>
 #include <string>
 
 #include "icon_pixels.h"
 #include "jpeg_decoder.h"
+#include "smooth_downscale.h"
 
 // The resources live in a static library. Registering them from the code that reads them makes
 // the linker keep them in every program that uses the pictures. Q_INIT_RESOURCE has to be used
@@ -29,29 +30,71 @@ void report(const char* name, const char* reason) {
     std::fprintf(stderr, "abiturwahl: picture %s: %s\n", name, reason);
 }
 
-// Where a picture of the given size is decoded to: a Format_RGB32 image, null when there is no
-// memory for it.
-using ImagePlace = std::function<QImage(int width, int height)>;
+// The picture at its own size, in memory of its own, in Qt's native 32-bit format, in which the
+// window scales and draws it without converting it first.
+class WholeRows final : public Rgb32RowSink {
+  public:
+    bool begin(int width, int height) override {
+        image = QImage(width, height, QImage::Format_RGB32);
+        return !image.isNull();
+    }
+    uint8_t* rowPlace(int y) override { return image.scanLine(y); }
+    void rowWritten(int) override {}
 
-// Decodes `size` bytes of JPEG into the image that `place` gives for the picture's size; the
-// picture is handed to Qt in its native 32-bit format, in which the window scales and draws it
-// without converting it first.
-QImage decodeInto(const uchar* data, std::size_t size, const char* name, const ImagePlace& place) {
     QImage image;
-    const std::string error = decodeJpegRgb32(data, size, [&](int width, int height) {
-        image = place(width, height);
-        return image.isNull() ? Rgb32Target{}
-                              : Rgb32Target{image.bits(), std::size_t(image.bytesPerLine())};
-    });
+};
+
+// The picture at the size `drawnSize` gives for its own: made smaller as its rows come when it
+// shrinks both ways, else taken whole and scaled by Qt afterwards.
+class FittedRows final : public Rgb32RowSink {
+  public:
+    explicit FittedRows(const std::function<QSize(QSize)>& drawnSize) : drawnSize_(drawnSize) {}
+
+    bool begin(int width, int height) override {
+        drawn_ = drawnSize_(QSize(width, height));
+        if (!SmoothDownscale::shrinks(width, height, drawn_.width(), drawn_.height())) {
+            return whole_.begin(width, height);
+        }
+        fitted_ = QImage(drawn_, QImage::Format_RGB32);
+        if (fitted_.isNull()) {
+            return false;
+        }
+        scaling_.emplace(width, height, drawn_.width(), drawn_.height(),
+                         Rgb32Target{fitted_.bits(), std::size_t(fitted_.bytesPerLine())});
+        return true;
+    }
+    uint8_t* rowPlace(int y) override {
+        return scaling_ ? scaling_->rowPlace(y) : whole_.rowPlace(y);
+    }
+    void rowWritten(int y) override {
+        if (scaling_) {
+            scaling_->rowWritten(y);
+        }
+    }
+
+    QImage result() const {
+        if (scaling_ || whole_.image.size() == drawn_) {
+            return scaling_ ? fitted_ : whole_.image;
+        }
+        return whole_.image.scaled(drawn_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+  private:
+    const std::function<QSize(QSize)>& drawnSize_;
+    QSize drawn_;
+    WholeRows whole_;
+    QImage fitted_;
+    std::optional<SmoothDownscale> scaling_;
+};
+
+// Decodes `size` bytes of JPEG into `rows`. When that fails, says so on standard error.
+bool decodeInto(const uchar* data, std::size_t size, const char* name, Rgb32RowSink& rows) {
+    const std::string error = decodeJpegRgb32Rows(data, size, rows);
     if (!error.empty()) {
         report(name, error.c_str());
-        return {};
+        return false;
     }
-    return image;
-}
-
-QImage imageOfItsOwn(int width, int height) {
-    return QImage(width, height, QImage::Format_RGB32);
+    return true;
 }
 
 const char* fileName(EmbeddedPicture which) {
@@ -69,48 +112,39 @@ const char* fileName(EmbeddedPicture which) {
 }
 
 // Decodes the embedded picture from where it lies in the program, without copying its bytes.
-QImage decodeEmbedded(EmbeddedPicture which, const ImagePlace& place) {
+bool decodeEmbedded(EmbeddedPicture which, Rgb32RowSink& rows) {
     registerPictureResources();
     const char* name = fileName(which);
     const QResource resource(QStringLiteral(":/pictures/") + QLatin1String(name));
     if (!resource.isValid()) {
         report(name, "not built into the program");
-        return {};
+        return false;
     }
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
         const QByteArray bytes = resource.uncompressedData();
         return decodeInto(reinterpret_cast<const uchar*>(bytes.constData()),
-                          std::size_t(bytes.size()), name, place);
+                          std::size_t(bytes.size()), name, rows);
     }
-    return decodeInto(resource.data(), std::size_t(resource.size()), name, place);
+    return decodeInto(resource.data(), std::size_t(resource.size()), name, rows);
 }
 
 }  // namespace
 
-uchar* PictureBuffer::reserve(std::size_t bytes) {
-    if (bytes > size_) {
-        bytes_.reset();
-        bytes_.reset(new (std::nothrow) uchar[bytes]);
-        size_ = bytes_ ? bytes : 0;
-    }
-    return bytes_.get();
-}
-
 QImage decodePicture(const QByteArray& bytes, const char* name) {
-    return decodeInto(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()),
-                      name, imageOfItsOwn);
+    WholeRows rows;
+    const bool decoded = decodeInto(reinterpret_cast<const uchar*>(bytes.constData()),
+                                    std::size_t(bytes.size()), name, rows);
+    return decoded ? rows.image : QImage();
 }
 
 QImage embeddedPicture(EmbeddedPicture which) {
-    return decodeEmbedded(which, imageOfItsOwn);
+    WholeRows rows;
+    return decodeEmbedded(which, rows) ? rows.image : QImage();
 }
 
-QImage embeddedPicture(EmbeddedPicture which, PictureBuffer& buffer) {
-    return decodeEmbedded(which, [&buffer](int width, int height) {
-        const qsizetype stride = qsizetype(width) * 4;
-        uchar* memory = buffer.reserve(std::size_t(stride) * std::size_t(height));
-        return memory ? QImage(memory, width, height, stride, QImage::Format_RGB32) : QImage();
-    });
+QImage drawnPicture(EmbeddedPicture which, const std::function<QSize(QSize)>& drawnSize) {
+    FittedRows rows(drawnSize);
+    return decodeEmbedded(which, rows) ? rows.result() : QImage();
 }
 
 QIcon applicationIcon() {

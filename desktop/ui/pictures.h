@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
-#include <cstddef>
-#include <memory>
+#include <QSize>
+#include <functional>
 
 namespace abitur {
 
@@ -18,28 +18,16 @@ enum class EmbeddedPicture {
     closing,     // the duck with the sign "ENDE", 323 x 269
 };
 
-// Memory that pictures are decoded into one after another, so that only as much of it is ever
-// written as the largest picture needs: at start-up, memory written for the first time costs a
-// page fault for every 4 KiB, a good part of what decoding costs.
-class PictureBuffer {
-  public:
-    // Room for `bytes`, in this buffer's memory when it is large enough; what it held is lost.
-    // Null when there is no memory for it.
-    uchar* reserve(std::size_t bytes);
-
-  private:
-    std::unique_ptr<uchar[]> bytes_;
-    std::size_t size_ = 0;
-};
-
 // Decodes the embedded picture to a Format_RGB32 image of its own. A picture that cannot be
 // decoded is reported on standard error with its name and the reason ("abiturwahl: picture
 // thumbs_down.jpg: <reason>") and gives a null image. Needs no QGuiApplication.
 QImage embeddedPicture(EmbeddedPicture which);
 
-// The same, decoded into `buffer`: the image uses the buffer's memory and is valid only until
-// the buffer is used again or destroyed.
-QImage embeddedPicture(EmbeddedPicture which, PictureBuffer& buffer);
+// Decodes the embedded picture at the size `drawnSize` gives for its own size, to the pixels
+// QImage::scaled with Qt::SmoothTransformation gives for it. A picture made smaller both ways is
+// scaled as its rows are decoded, without room for the whole of it (see SmoothDownscale); others
+// are decoded whole and scaled by Qt. Failures are reported as by embeddedPicture.
+QImage drawnPicture(EmbeddedPicture which, const std::function<QSize(QSize)>& drawnSize);
 
 // The application icon for the window's title bar and the task bar: its designed size of 32 x 32
 // pixels in 16 colours and the sizes 48, 64 and 128 for scaled screens. Like every QIcon it
