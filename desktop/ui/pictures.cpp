@@ -73,8 +73,11 @@ class FittedRows final : public Rgb32RowSink {
     }
 
     QImage result() const {
-        if (scaling_ || whole_.image.size() == drawn_) {
-            return scaling_ ? fitted_ : whole_.image;
+        if (scaling_) {
+            return fitted_;
+        }
+        if (whole_.image.size() == drawn_) {
+            return whole_.image;
         }
         return whole_.image.scaled(drawn_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
