@@ -64,8 +64,9 @@ SmoothDownscale::SmoothDownscale(int sourceWidth, int sourceHeight, int width, i
       down_(axis(sourceHeight, height)) {
     int span = 0;
     for (const Start& s : down_.starts) {
-        lastRow_.push_back(s.index + further(s.weight, down_.step));
-        span = std::max(span, further(s.weight, down_.step) + 1);
+        const int rowsAfter = further(s.weight, down_.step);
+        lastRow_.push_back(s.index + rowsAfter);
+        span = std::max(span, rowsAfter + 1);
     }
     ringRows_ = span;
     row_.resize(std::size_t(sourceWidth));
