@@ -11,6 +11,7 @@ import { after, before, test } from 'node:test';
 import { fileUrl } from './harness/chromium.mjs';
 import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { readPng } from './harness/png.mjs';
+import { pageReady } from './page_ready.mjs';
 import { taggedProcesses } from './harness/processes.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
@@ -44,6 +45,9 @@ test('evaluate passes arguments, awaits promises and takes expressions', async (
 
 test('a click is the engine\'s own, at the middle of the element', async () => {
     await session.open(url);
+    // A click before the program is ready is kept and answered once more when it is (as an
+    // untrusted click), so this waits for the program.
+    await session.evaluate(pageReady);
     await session.evaluate(() => {
         window.clicksSeen = [];
         document.getElementById('B00').addEventListener('click', (event) => {
