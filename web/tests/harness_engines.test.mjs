@@ -11,10 +11,10 @@ import { after, before, test } from 'node:test';
 import { fileUrl } from './harness/chromium.mjs';
 import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { readPng } from './harness/png.mjs';
-import { pageReady } from './page_ready.mjs';
 import { taggedProcesses } from './harness/processes.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
+import { pageReady } from './page_ready.mjs';
 
 const [engine, pagePath, screenshotDir] = process.argv.slice(2);
 const open = { firefox: openInFirefox, webkit: openInWebKit }[engine];
