@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch_test_support.h"
+#include "choice_line.h"
 #include "csv_report.h"
 #include "model_reference.h"
 #include "text_report.h"

@@ -41,15 +41,36 @@ TEST(YearGroupReaderTest, AFileThatIsNoSuchTableIsOneErrorWithItsReason) {
     const Case cases[] = {
         {"empty", "", "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5."},
         {"only empty rows", "\n;;;\r\n \"\";\t\n", "Die Datei ist leer"},
-        {"no choice columns", "Name;Klasse\nAnna;12a\n",
-         "Die erste nicht leere Zeile (Zeile 1) ist keine Kopfzeile mit den Spalten P1 bis P5: "
-         "„Name;Klasse“"},
+        {"no choice columns", "\nName;Klasse\nAnna;12a\n",
+         "Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt die Spalten P1 bis P5 (etwa "
+         "„P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die erste nicht leere Zeile "
+         "(Zeile 2): „Name;Klasse“"},
+        {"no header in the first 20 lines that are not empty",
+         std::string(20, 'x') + "\n\n" +
+             [] {
+                 std::string titles;
+                 for (int i = 0; i < 19; ++i) {
+                     titles += "Titel;;\n";
+                 }
+                 return titles;
+             }() +
+             kHeader,
+         "Die Datei hat keine Kopfzeile: Keine der ersten 20 nicht leeren Zeilen nennt die Spalten "
+         "P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die erste nicht "
+         "leere Zeile (Zeile 1): „xxxxxxxxxxxxxxxxxxxx“"},
         {"two slots missing", "\nName;P1;P2;P3\n",
          "Der Kopfzeile (Zeile 2) fehlen die Spalten P4 und P5."},
         {"one slot missing", "P1,P2,P3,P4,Name\n", "Der Kopfzeile (Zeile 1) fehlt die Spalte P5."},
         {"a slot twice", "P1;P2;P3;p3;P4;P5\n",
-         "Die Spalte P3 steht zweimal in der Kopfzeile (Zeile 1)."},
-        {"BLL twice", "P1;P2;P3;P4;P5;BLL;bll\n", "Die Spalte BLL steht zweimal"},
+         "Die Spalten 3 („P3“) und 4 („p3“) der Kopfzeile (Zeile 1) stehen beide für P3."},
+        {"a slot twice by two names", "Titel\nPF1;P2;P3;P4;P5;1. Prüfungsfach\n",
+         "Die Spalten 1 („PF1“) und 6 („1. Prüfungsfach“) der Kopfzeile (Zeile 2) stehen beide "
+         "für P1."},
+        {"BLL twice", "P1;P2;P3;P4;P5;BLL;besondere Lernleistung\n",
+         "Die Spalten 6 („BLL“) und 7 („besondere Lernleistung“) der Kopfzeile (Zeile 1) stehen "
+         "beide für BLL."},
+        {"sep= names another separator than the header's", "sep=,\nName;P1;P2;P3;P4;P5\n",
+         "Die Datei hat keine Kopfzeile"},
         {"a NUL byte", kHeader + std::string("Anna;Deu\0;Spr\n", 14),
          "Die Datei enthält Binärdaten (ein Nullbyte in Zeile 2) und ist keine Textdatei."},
         {"UTF-16", std::string("\xFF\xFEP\0001\0", 6), "Die Datei ist als UTF-16 gespeichert."},
@@ -155,6 +176,94 @@ TEST(YearGroupReaderTest, AcceptsTheNamesAndFormsOfTheTable) {
         EXPECT_EQ(verdictDigits(table.pupils[0].result), c.verdicts);
         EXPECT_EQ(test::hintList(table.pupils[0].result), c.hints);
     }
+}
+
+// Titles, group headings and Excel's "sep=" line above the header, and the columns named as
+// schools name them: the header is found, the lines above it are passed over and said, and the
+// pupils keep the file's line numbers.
+TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveItsColumns) {
+    const std::string pupil = "Anna;12a;Deu;Eng;Mat;Bio;Ges;MN\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t headerLine;
+        std::vector<std::size_t> skipped;
+        char separator;
+        std::size_t pupilLine;
+    };
+    const Case cases[] = {
+        {"a title, an empty row and a group heading",
+         "Kurswahl Abitur 2027 \x96 Stand 01.12.;;;;;;;\n;;;\n;;Pr\xFC"
+         "fungsf\xE4"
+         "cher;;;;;\nName;Klasse;P1;P2;P3;P4;P5;BLL\n" +
+             pupil,
+         4,
+         {1, 3},
+         ';',
+         5},
+        {"Excel's sep= line", "sep=;\r\nName;Klasse;P1;P2;P3;P4;P5;BLL\r\n" + pupil, 2, {}, ';', 3},
+        {"sep= after the byte order mark, in capitals, naming a tab",
+         "\xEF\xBB\xBFSEP="
+         "\t\nName\tKlasse\tP1\tP2\tP3\tP4\tP5\tBLL\nAnna\t12a\tDeu\tEng\tMat\tBio\t"
+         "Ges\tMN\n",
+         2,
+         {},
+         '\t',
+         3},
+        {"PF1 to PF5", "Name;Klasse;PF1;pf 2;P.F.3;Pf4;PF5;bll\n" + pupil, 1, {}, ';', 2},
+        {"1. Prüfungsfach and 1. PF",
+         "Name;Klasse;1. Prüfungsfach;2. Pruefungsfach;3.PF;4. PF;5. Prüfungsfach;Besondere "
+         "Lernleistung\n" +
+             pupil,
+         1,
+         {},
+         ';',
+         2},
+        {"Prüfungsfach 1 and Prüfungsfach P1, with remarks in brackets",
+         "Name;Klasse;Prüfungsfach 1 (eA);Prüfungsfach P2 (eA);PRÜFUNGSFACH 3;Prüfungsfach P4;"
+         "P5 (mündlich);BLL (freiwillig)\n" +
+             pupil,
+         1,
+         {},
+         ';',
+         2},
+        {"a title that a comma splits, the header under semicolons",
+         "Abitur 2027, Stand Dezember\nName;Klasse;P1;P2;P3;P4;P5;BLL\n" + pupil,
+         2,
+         {1},
+         ';',
+         3},
+        {"a title with a stray quote",
+         "Liste \"vorl\u00e4ufig\nName;Klasse;P1;P2;P3;P4;P5;BLL\n" + pupil,
+         2,
+         {1},
+         ';',
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ReadTable table = readTable(c.bytes);
+        ASSERT_TRUE(table.readable) << table.error;
+        ASSERT_TRUE(table.header);
+        EXPECT_EQ(table.header->line, c.headerLine);
+        EXPECT_EQ(table.header->skippedLines, c.skipped);
+        EXPECT_EQ(table.header->separator, c.separator);
+        ASSERT_EQ(table.pupils.size(), 1u);
+        EXPECT_EQ(table.pupils[0].line, c.pupilLine);
+        EXPECT_EQ(table.pupils[0].cells[0], "Anna");
+        EXPECT_EQ(table.pupils[0].error, "");
+        EXPECT_EQ(verdictDigits(table.pupils[0].result), "1234567");
+        EXPECT_EQ(test::hintList(table.pupils[0].result), "Mat, Nat");
+        expectSameInPieces(c.bytes, table);
+    }
+    Header header;
+    header.line = 4;
+    EXPECT_EQ(skippedSentence(header), "");
+    header.skippedLines = {2};
+    EXPECT_EQ(skippedSentence(header), "Die Zeile 2 vor der Kopfzeile (Zeile 4) wurde übergangen.");
+    header.skippedLines = {1, 2, 3};
+    EXPECT_EQ(skippedSentence(header),
+              "Die Zeilen 1, 2 und 3 vor der Kopfzeile (Zeile 4) wurden übergangen.");
 }
 
 // Separators, quoting, line breaks and encodings as spreadsheets write them.

@@ -107,8 +107,9 @@ TEST(JahrgangCheckTest, TheExitStatusSaysWhatWasFound) {
         {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;Deu;Spr;Mat;Nat;\n", kFound, ""},
         {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;Deu;Englich;Mat;Nat;Ges\n", kFound, ""},
         {"Name;Klasse\n", kCannotRead,
-         "abiturwahl-jahrgang: „j.csv“: Die erste nicht leere Zeile (Zeile 1) ist keine Kopfzeile "
-         "mit den Spalten P1 bis P5: „Name;Klasse“\n"},
+         "abiturwahl-jahrgang: „j.csv“: Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt "
+         "die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die "
+         "erste nicht leere Zeile (Zeile 1): „Name;Klasse“\n"},
         {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;" + std::string(70000, 'x') + "\n", kCannotRead,
          "abiturwahl-jahrgang: „j.csv“: Zeile 3 ist länger als 64 KiB.\n"},
     };

@@ -1,11 +1,11 @@
 #include "accepted_names.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "name_folding.h"
-#include "recent_cells.h"
 
 namespace abitur::batch {
 
@@ -92,68 +92,72 @@ void addFields(NameTable& table) {
     }
 }
 
-// Every folded name, and what it stands for.
+// Every folded name, and what it stands for, sorted by the folded name.
 const NameTable& nameTable() {
     static const NameTable table = [] {
         NameTable t;
         addSubjects(t);
         addFields(t);
+        std::sort(t.begin(), t.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         return t;
     }();
     return table;
 }
 
-// FNV-1a: short names hash in a few cycles.
-uint32_t nameHash(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-}
-
-// The folded names in an open-addressing table: every line looks up six cells.
-class NameIndex {
-  public:
-    NameIndex() {
-        for (const auto& entry : nameTable()) {
-            std::size_t at = nameHash(entry.first) & kMask;
-            while (slots_[at] != nullptr) {
-                at = (at + 1) & kMask;
-            }
-            slots_[at] = &entry;
-        }
-    }
-
-    const Meaning* find(std::string_view folded) const {
-        for (std::size_t at = nameHash(folded) & kMask; slots_[at] != nullptr;
-             at = (at + 1) & kMask) {
-            if (slots_[at]->first == folded) {
-                return &slots_[at]->second;
-            }
-        }
-        return nullptr;
-    }
-
-  private:
-    static constexpr std::size_t kSize = 512;  // over four times the names, so probes stay short
-    static constexpr std::size_t kMask = kSize - 1;
-    std::array<const NameTable::value_type*, kSize> slots_{};
-};
-
-const Meaning* foldAndFind(std::string_view cell) {
-    static const NameIndex index;
+const Meaning* findMeaning(std::string_view cell) {
     Folded folded;
     foldInto(cell, folded);
-    return folded.view().empty() ? nullptr : index.find(folded.view());
-}
-
-const Meaning* findMeaning(std::string_view cell) {
-    thread_local RecentCells<const Meaning*> recent;
-    return recent.find(cell, foldAndFind);
+    const std::string_view name = folded.view();
+    const NameTable& table = nameTable();
+    const auto at =
+        std::lower_bound(table.begin(), table.end(), name,
+                         [](const auto& entry, std::string_view n) { return entry.first < n; });
+    return !name.empty() && at != table.end() && at->first == name ? &at->second : nullptr;
 }
 
 }  // namespace
+
+namespace {
+
+// A header cell as column names are compared: folded, without a remark in brackets at its end,
+// without blanks and dots.
+std::string columnKey(std::string_view cell) {
+    std::string key = fold(cell);
+    if (const std::size_t open = key.find('('); open != std::string::npos && key.back() == ')') {
+        key.resize(open);
+    }
+    std::erase_if(key, [](char c) { return c == ' ' || c == '.'; });
+    return key;
+}
+
+// Whether the key is the pattern with its '#' standing for a digit 1 to 5; that digit's slot.
+std::optional<std::size_t> slotOf(std::string_view key, std::string_view pattern) {
+    const std::size_t digit = pattern.find('#');
+    if (key.size() != pattern.size() || key.substr(0, digit) != pattern.substr(0, digit) ||
+        key.substr(digit + 1) != pattern.substr(digit + 1) || key[digit] < '1' ||
+        key[digit] > '5') {
+        return std::nullopt;
+    }
+    return std::size_t(key[digit] - '1');
+}
+
+}  // namespace
+
+std::size_t choiceColumnNamed(std::string_view cell) {
+    const std::string key = columnKey(cell);
+    for (std::string_view name : kSlotColumnNames) {
+        if (const std::optional<std::size_t> slot = slotOf(key, columnKey(name))) {
+            return *slot;
+        }
+    }
+    for (std::string_view name : kBllColumnNames) {
+        if (key == columnKey(name)) {
+            return kBllColumnName;
+        }
+    }
+    return kNoChoiceColumn;
+}
 
 const Subject* findSubject(std::string_view cell) {
     const Meaning* meaning = findMeaning(cell);

@@ -1,6 +1,7 @@
 // The names a year group's table may give a subject or a field: the window's captions, the
 // subjects behind them by full German name and usual abbreviations, and the fields of the special
-// learning achievement. Written once here; the README lists them, and a test holds the two equal.
+// learning achievement; and the names its header may give the choice columns. Written once here;
+// the README and the command's --namen list them, and a test holds the README and this equal.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "choice_matrix.h"
+#include "year_group.h"
 
 namespace abitur::batch {
 
@@ -52,6 +54,21 @@ std::optional<ExamField> findField(std::string_view cell);
 // The accepted name that comes closest to the text (fewest letters changed, compared as
 // findSubject compares): among the subjects' names, and with fields also the fields' names.
 std::string_view nearestName(std::string_view cell, bool fields);
+
+// The names a header cell may give the column of a slot, as schools write them: '#' stands for
+// the slot's number, 1 to 5. Compared in any case, with ä, ö, ü and ß also written out, without
+// blanks and dots, and without a remark in brackets at the end ("P1 (eA)", "P5 (mündlich)").
+inline constexpr std::array<std::string_view, 6> kSlotColumnNames{
+    "P#", "PF#", "#. PF", "#. Prüfungsfach", "Prüfungsfach #", "Prüfungsfach P#"};
+// The names of the BLL's column, compared alike.
+inline constexpr std::array<std::string_view, 2> kBllColumnNames{"BLL", "besondere Lernleistung"};
+
+// What choiceColumnNamed gives for the BLL's column, and for a column that holds no choice.
+inline constexpr std::size_t kBllColumnName = kExamSlots;
+inline constexpr std::size_t kNoChoiceColumn = kExamSlots + 1;
+
+// The choice column a header cell names: 0-4 for P1 to P5, kBllColumnName or kNoChoiceColumn.
+std::size_t choiceColumnNamed(std::string_view cell);
 
 // The field of a matrix column 0-8.
 constexpr ExamField fieldOf(int32_t column) {

@@ -1,6 +1,6 @@
-// Finding bytes in a line eight at a time: a year group's file is read at the speed of a few
-// plain passes over its bytes, so the passes look at whole words where they can, and at sixteen
-// bytes at once where the processor has SSE2 (every x86-64; the WebAssembly build has words).
+// Finding bytes many at a time: the one place where the reader looks at sixteen bytes at once
+// (SSE2, which every x86-64 has) or at eight (a plain word, as in the WebAssembly build, which
+// keeps to what older phones' browsers run). Everything else reads bytes through these.
 #pragma once
 
 #include <bit>
@@ -18,7 +18,6 @@ namespace scan {
 
 inline constexpr uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr uint64_t kHighs = 0x8080808080808080ULL;
-
 inline constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
 
 // The high bit of each byte of the word that is zero, and of no other (no borrow crosses bytes).
@@ -35,9 +34,10 @@ constexpr uint64_t bytesBelowSpace(uint64_t word) {
     return ~(((word & kLows) + kOnes * 0x60) | word) & kHighs;
 }
 
-inline uint64_t wordAt(std::string_view text, std::size_t i) {
+// Eight bytes as a word whose lowest byte is the first.
+inline uint64_t wordAt(const char* p) {
     uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
+    std::memcpy(&word, p, sizeof word);
     if constexpr (std::endian::native == std::endian::big) {
         word = __builtin_bswap64(word);
     }
@@ -46,129 +46,78 @@ inline uint64_t wordAt(std::string_view text, std::size_t i) {
 
 }  // namespace scan
 
-// The first position at or after `from` whose byte is one the predicate marks in a word
-// (a function of uint64_t giving high bits) or for which `single` holds; text.size() if none.
-template <typename Marks, typename Single>
-std::size_t findFirst(std::string_view text, std::size_t from, Marks marks, Single single) {
+// The first position at or after `from` whose byte is one of `bytes`, or text.size(). `high` is
+// set when a byte of 0x80 or above stands before that position (it is never cleared).
+template <typename... Bytes>
+std::size_t findAnyOf(std::string_view text, std::size_t from, bool& high, Bytes... bytes) {
     std::size_t i = from;
-    for (; i + 8 <= text.size(); i += 8) {
-        const uint64_t found = marks(scan::wordAt(text, i));
-        if (found != 0) {
-            return i + std::size_t(std::countr_zero(found)) / 8;
+    const char* p = text.data();
+#if defined(__SSE2__)
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i found = _mm_setzero_si128();
+        ((found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(char(bytes))))), ...);
+        const auto at = static_cast<uint32_t>(_mm_movemask_epi8(found));
+        const auto highs = static_cast<uint32_t>(_mm_movemask_epi8(v));
+        if (at != 0) {
+            high |= (highs & ((at & -at) - 1)) != 0;
+            return i + std::size_t(std::countr_zero(at));
         }
+        high |= highs != 0;
     }
+#else
+    for (; i + 8 <= text.size(); i += 8) {
+        const uint64_t word = scan::wordAt(p + i);
+        const uint64_t at = (scan::bytesEqual(word, static_cast<unsigned char>(bytes)) | ...);
+        if (at != 0) {
+            high |= (word & scan::kHighs & ((at & -at) - 1)) != 0;
+            return i + std::size_t(std::countr_zero(at)) / 8;
+        }
+        high |= (word & scan::kHighs) != 0;
+    }
+#endif
     for (; i < text.size(); ++i) {
-        if (single(static_cast<unsigned char>(text[i]))) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (((c == static_cast<unsigned char>(bytes)) || ...)) {
             return i;
         }
+        high |= c >= 0x80;
     }
-    return text.size();
+    return i;
 }
 
-#if defined(__SSE2__)
-namespace scan {
-
-// A bit per byte of the sixteen at p, set where the byte is one of `bytes`.
-template <typename... Bytes>
-uint32_t sixteenEqual(const char* p, Bytes... bytes) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i found = _mm_setzero_si128();
-    ((found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes)))), ...);
-    return static_cast<uint32_t>(_mm_movemask_epi8(found));
-}
-
-// A bit per byte of the sixteen at p, set where the byte is 0x80 or above.
-inline uint32_t sixteenHigh(const char* p) {
-    return static_cast<uint32_t>(
-        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-}
-
-}  // namespace scan
-#endif
-
-// The first position at or after `from` whose byte is one of `bytes`, or text.size().
-template <typename... Bytes>
-std::size_t findAnyOf(std::string_view text, std::size_t from, Bytes... bytes) {
-    std::size_t i = from;
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        if (const uint32_t found = scan::sixteenEqual(text.data() + i, bytes...); found != 0) {
-            return i + std::size_t(std::countr_zero(found));
-        }
-    }
-#endif
-    return findFirst(
-        text, i,
-        [=](uint64_t w) { return (scan::bytesEqual(w, static_cast<unsigned char>(bytes)) | ...); },
-        [=](unsigned char c) { return ((c == static_cast<unsigned char>(bytes)) || ...); });
-}
-
-// The first position at or after `from` whose byte is 0x80 or above (no ASCII), or text.size().
+// The first position at or after `from` whose byte is 0x80 or above, or text.size().
 inline std::size_t findHigh(std::string_view text, std::size_t from) {
     std::size_t i = from;
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        if (const uint32_t found = scan::sixteenHigh(text.data() + i); found != 0) {
-            return i + std::size_t(std::countr_zero(found));
-        }
-    }
-#endif
-    return findFirst(
-        text, i, [](uint64_t w) { return w & scan::kHighs; },
-        [](unsigned char c) { return c >= 0x80; });
-}
-
-// Calls found(i) for each position i of the byte in the text, in order.
-template <typename Found>
-void forEachByte(std::string_view text, char byte, Found found) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        for (uint32_t at = scan::sixteenEqual(text.data() + i, byte); at != 0; at &= at - 1) {
-            found(i + std::size_t(std::countr_zero(at)));
-        }
-    }
-#endif
-    const auto b = static_cast<unsigned char>(byte);
     for (; i + 8 <= text.size(); i += 8) {
-        for (uint64_t at = scan::bytesEqual(scan::wordAt(text, i), b); at != 0; at &= at - 1) {
-            found(i + std::size_t(std::countr_zero(at)) / 8);
+        if (const uint64_t highs = scan::wordAt(text.data() + i) & scan::kHighs; highs != 0) {
+            return i + std::size_t(std::countr_zero(highs)) / 8;
         }
     }
-    for (; i < text.size(); ++i) {
-        if (text[i] == byte) {
-            found(i);
-        }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
     }
-}
-
-// The first position of the byte at or after `from`, or text.size().
-inline std::size_t findByte(std::string_view text, std::size_t from, char byte) {
-    return findAnyOf(text, from, byte);
+    return i;
 }
 
 // Whether the text may hold a control character: a byte below 0x20, DEL, or the lead byte of
 // U+0080 to U+00BF (of which U+0080 to U+009F are the C1 controls).
 inline bool mayHoldControls(std::string_view text) {
     std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i below = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)),
-                                           _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xC2))));
-        if (_mm_movemask_epi8(_mm_or_si128(below, other)) != 0) {
+    for (; i + 8 <= text.size(); i += 8) {
+        const uint64_t w = scan::wordAt(text.data() + i);
+        if ((scan::bytesBelowSpace(w) | scan::bytesEqual(w, 0x7F) | scan::bytesEqual(w, 0xC2)) !=
+            0) {
             return true;
         }
     }
-#endif
-    return findFirst(
-               text, i,
-               [](uint64_t w) {
-                   return scan::bytesBelowSpace(w) | scan::bytesEqual(w, 0x7F) |
-                          scan::bytesEqual(w, 0xC2);
-               },
-               [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2; }) < text.size();
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F || c == 0xC2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace abitur::batch

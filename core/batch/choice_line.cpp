@@ -1,6 +1,5 @@
 #include "choice_line.h"
 
-#include "cell_splitter.h"
 #include "selection_commands.h"
 #include "text_join.h"
 
@@ -127,11 +126,6 @@ const SelectionCommand& commandOf(int32_t row, int32_t column) {
 
 }  // namespace
 
-std::string_view slotName(std::size_t slot) {
-    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
-    return kNames.at(slot);
-}
-
 std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
     Choice choice;
@@ -173,6 +167,14 @@ CheckResult checkChoice(const Choice& choice) {
         runSelectionCommand(matrix, commandOf(BLL, bllColumn(*choice.bll)));
     }
     return evaluateChoices(matrix);
+}
+
+ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
+    ChoiceOutcome outcome;
+    if (const std::optional<Choice> read = readChoice(cells, outcome.problems)) {
+        outcome.result = checkChoice(*read);
+    }
+    return outcome;
 }
 
 }  // namespace abitur::batch

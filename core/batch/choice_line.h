@@ -12,10 +12,9 @@
 
 #include "accepted_names.h"
 #include "rule_evaluation.h"
+#include "year_group.h"
 
 namespace abitur::batch {
-
-inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
 
 // The choice cells of a line. bll is empty when the table has no BLL column.
 struct ChoiceCells {
@@ -40,7 +39,13 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
 // chosen button, then the evaluation.
 CheckResult checkChoice(const Choice& choice);
 
-// The slot's name in the table and the window: "P1" to "P5".
-std::string_view slotName(std::size_t slot);
+// What a line's choice cells give: the problems of the choice, or, when there are none, the
+// model's verdicts on it.
+struct ChoiceOutcome {
+    std::vector<std::string> problems;
+    CheckResult result;  // when problems is empty
+};
+
+ChoiceOutcome outcomeOf(const ChoiceCells& cells);
 
 }  // namespace abitur::batch

@@ -6,7 +6,6 @@
 
 #include "accepted_names.h"
 #include "name_folding.h"
-#include "recent_cells.h"
 
 namespace abitur::batch {
 
@@ -67,8 +66,9 @@ const std::vector<Candidate>& candidates() {
     return all;
 }
 
-// The nearest name, searched for.
-std::string_view nearestOf(std::string_view cell, bool fields) {
+}  // namespace
+
+std::string_view nearestName(std::string_view cell, bool fields) {
     const std::string folded = fold(cell.substr(0, kLongestName));
     std::string_view nearest;
     std::size_t distance = static_cast<std::size_t>(-1);
@@ -86,15 +86,6 @@ std::string_view nearestOf(std::string_view cell, bool fields) {
         }
     }
     return nearest;
-}
-
-}  // namespace
-
-std::string_view nearestName(std::string_view cell, bool fields) {
-    thread_local RecentCells<std::string_view> subjects;
-    thread_local RecentCells<std::string_view> subjectsAndFields;
-    const auto ask = [fields](std::string_view text) { return nearestOf(text, fields); };
-    return (fields ? subjectsAndFields : subjects).find(cell, ask);
 }
 
 }  // namespace abitur::batch

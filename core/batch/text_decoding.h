@@ -1,10 +1,15 @@
-// The text of a table's lines: UTF-8 (with or without the byte order mark) or Windows-1252, as
-// German spreadsheets save "CSV". The first line that is not plain ASCII decides the file's
-// encoding: UTF-8 when it is valid UTF-8, else Windows-1252. Plain ASCII reads the same in both.
+// The text of a table's lines: UTF-8 or Windows-1252, as German spreadsheets save "CSV". The
+// first line that is not plain ASCII decides the file's encoding (a byte order mark decides it
+// for UTF-8 before): UTF-8 when that line is valid UTF-8, else Windows-1252. Plain ASCII reads
+// the same in both.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "csv_scanner.h"
 
 namespace abitur::batch {
 
@@ -16,25 +21,35 @@ enum class Decoded {
     unreadable,     // neither reads it: the file is no text
 };
 
+// A line's text as UTF-8, and where its cells lie in it.
+struct DecodedLine {
+    std::string_view text;
+    std::span<const CellSpan> cells;
+    Decoded how = Decoded::asFile;
+};
+
+std::string_view encodingName(Encoding encoding);
+
 class TextDecoder {
   public:
-    // The line's text as UTF-8: a view of `bytes` itself, or of `buffer` when converted.
-    // firstRecord: the file's first line, which may start with the byte order mark.
-    // Precondition: bytes holds no NUL.
-    std::string_view decode(std::string_view bytes, bool firstRecord, std::string& buffer,
-                            Decoded& how);
+    // The file started with the byte order mark of UTF-8.
+    void startsWithByteOrderMark() { encoding_ = Encoding::utf8; }
+
+    // The line as UTF-8: the line itself when it is in UTF-8, else converted into a buffer of
+    // the decoder's, valid until the next call.
+    DecodedLine decode(const ScannedLine& line);
 
     Encoding encoding() const { return encoding_; }
 
   private:
+    bool convert(const ScannedLine& line);
+
     Encoding encoding_ = Encoding::undecided;
+    std::string text_;
+    std::vector<CellSpan> cells_;
 };
 
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(std::string_view bytes);
-
-// Windows-1252 to UTF-8. False, with buffer unspecified, when a byte is one of the five that
-// Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
-bool windows1252ToUtf8(std::string_view bytes, std::string& buffer);
 
 }  // namespace abitur::batch

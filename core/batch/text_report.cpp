@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "byte_scan.h"
-#include "cell_splitter.h"
 #include "verdict_announcement.h"
 
 namespace abitur::batch {
@@ -45,6 +44,7 @@ void appendShown(std::string& out, std::string_view text) {
 }
 
 void TextReport::header(const Header& header) {
+    skipped_ = skippedSentence(header);
     identifying_.clear();
     for (std::size_t column = 0; column < header.names.size(); ++column) {
         if (!header.isChoiceColumn(column)) {
@@ -65,6 +65,10 @@ void TextReport::finish() {
     out_.text() += '\n';
     out_.text() += summarySentence(tally_);
     out_.text() += '\n';
+    if (!skipped_.empty()) {
+        out_.text() += skipped_;
+        out_.text() += '\n';
+    }
     out_.flush();
 }
 

@@ -22,7 +22,8 @@ class TextReport : public YearGroupSink {
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
-    // Writes the summary (after an empty line) and hands on the rest of the text.
+    // Writes the summary (after an empty line), with the lines passed over before the header,
+    // and hands on the rest of the text.
     void finish();
     // Hands on the text so far, without a summary (the file turned out unreadable).
     void flush() { out_.flush(); }
@@ -48,6 +49,7 @@ class TextReport : public YearGroupSink {
     ReportBuffer out_;
     bool colour_;
     std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
+    std::string skipped_;                   // the lines passed over before the header
     std::vector<std::vector<VerdictText>> verdictTexts_;  // by verdicts and assignment
     Tally tally_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "display_state.h"
 #include "text_join.h"
 
 namespace abitur::batch {
@@ -17,14 +16,21 @@ bool allRulesMet(const CheckResult& result) {
                        [&](bool CheckResult::*verdict) { return result.*verdict; });
 }
 
+std::string_view slotName(std::size_t slot) {
+    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
+    return kNames.at(slot);
+}
+
+// The window's hint buttons take their captions from the hint texts when the BLL is assigned
+// (view::displayState), and keep them unseen otherwise.
 std::vector<std::string_view> shownHints(const CheckResult& result) {
     std::vector<std::string_view> hints;
     if (!result.hintsRecomputed) {
         return hints;
     }
-    for (const view::HintFace& hint : view::displayState(result).hints) {
-        if (!hint.caption.empty()) {
-            hints.push_back(hint.caption);
+    for (std::string_view hint : result.hintTexts) {
+        if (!hint.empty()) {
+            hints.push_back(hint);
         }
     }
     return hints;
@@ -57,6 +63,21 @@ std::string summarySentence(const Tally& tally) {
                    ": ", counted(tally.allMet, "erfüllt alle Regeln", "erfüllen alle Regeln"), ", ",
                    counted(tally.open, "mit offenen Regeln", "mit offenen Regeln"), ", ",
                    counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern"), "."});
+}
+
+std::string skippedSentence(const Header& header) {
+    const std::vector<std::size_t>& lines = header.skippedLines;
+    if (lines.empty()) {
+        return {};
+    }
+    std::string list;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == lines.size() ? " und " : ", ";
+        list += number(lines[i]);
+    }
+    const bool one = lines.size() == 1;
+    return concat({one ? "Die Zeile " : "Die Zeilen ", list, " vor der Kopfzeile (Zeile ",
+                   number(header.line), one ? ") wurde übergangen." : ") wurden übergangen."});
 }
 
 }  // namespace abitur::batch

@@ -9,18 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "choice_line.h"
 #include "rule_evaluation.h"
 
 namespace abitur::batch {
 
+inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
 struct Header {
     char separator = ';';
+    std::size_t line = 0;                               // its line in the file, from 1
     std::vector<std::string> names;                     // the header's cells as read, in order
     std::array<std::size_t, kExamSlots> slotColumns{};  // the columns of P1 to P5
     std::size_t bllColumn = kNoColumn;
+    // The lines before it that were not empty, passed over as titles or group headings.
+    std::vector<std::size_t> skippedLines;
 
     // Whether the column holds a choice (P1 to P5, BLL) rather than the pupil's identification.
     bool isChoiceColumn(std::size_t column) const;
@@ -45,6 +48,28 @@ class YearGroupSink {
     ~YearGroupSink() = default;
 };
 
+// The slot's name in the table and the window: "P1" to "P5".
+std::string_view slotName(std::size_t slot);
+
+// The cell without the blanks around it. Inline: every line's cells are trimmed.
+inline std::string_view trimmed(std::string_view cell) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t end = cell.size();
+    while (first < end && blank(cell[first])) {
+        ++first;
+    }
+    while (end > first && blank(cell[end - 1])) {
+        --end;
+    }
+    return cell.substr(first, end - first);
+}
+
+// Whether a cell holds nothing but blanks.
+inline bool isBlankCell(std::string_view cell) {
+    return trimmed(cell).empty();
+}
+
 bool allRulesMet(const CheckResult& result);
 
 // The replacement hints that the window shows for the result, in the order of its hint buttons:
@@ -64,5 +89,9 @@ struct Tally {
 // "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
 // Fehlern."
 std::string summarySentence(const Tally& tally);
+
+// "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen."; empty when no line before
+// the header was passed over.
+std::string skippedSentence(const Header& header);
 
 }  // namespace abitur::batch

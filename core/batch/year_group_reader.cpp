@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <vector>
 
-#include "header_line.h"
+#include "choice_cache.h"
+#include "csv_scanner.h"
+#include "file_head.h"
+#include "text_decoding.h"
 #include "text_join.h"
 
 namespace abitur::batch {
@@ -17,16 +22,11 @@ const CheckResult kNoVerdicts{};
 // Extra cells a message quotes at most.
 constexpr std::size_t kQuotedExtras = 3;
 
-std::string_view encodingName(Encoding encoding) {
-    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
-}
-
 // "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …": the problems of the line, then those
 // of its choice, one after the other. Returns the part after the line's number.
 std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& ofLine,
                                const std::vector<std::string>& ofChoice, std::string& out) {
     const std::string& first = ofLine.empty() ? ofChoice.front() : ofLine.front();
-    // Written into the text kept from the line before, without a string for each piece.
     out = "Zeile ";
     std::array<char, 24> digits;
     const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), line);
@@ -42,124 +42,129 @@ std::string_view lineErrorText(std::size_t line, const std::vector<std::string>&
     return std::string_view(out).substr(start);
 }
 
-// What the choice cells give: their problems, or the model's verdicts when they have none.
-ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
-    ChoiceOutcome outcome;
-    if (const std::optional<Choice> read = readChoice(cells, outcome.problems)) {
-        outcome.result = checkChoice(*read);
-    }
-    return outcome;
-}
-
-// The choice cells of a line without quotes as they stand in it, when they are the line's
-// columns one after the other (as P1 to P5 and BLL usually are): each starts right after the
-// separator that ends the one before. Empty otherwise.
-std::string_view joinedChoice(const ChoiceCells& cells) {
-    if (cells.slots[0].data() == nullptr) {  // a cell the line is too short for
-        return {};
-    }
-    const char* end = cells.slots[0].data() + cells.slots[0].size();
-    const auto follows = [&end](std::string_view cell) {
-        const bool next = cell.data() == end + 1;
-        end = cell.data() + cell.size();
-        return next;
-    };
-    for (std::size_t s = 1; s < kExamSlots; ++s) {
-        if (!follows(cells.slots[s])) {
-            return {};
-        }
-    }
-    if (cells.bll.data() != nullptr && !follows(cells.bll)) {
-        return {};
-    }
-    return std::string_view(cells.slots[0].data(), std::size_t(end - cells.slots[0].data()));
-}
-
 }  // namespace
 
-bool YearGroupReader::feed(std::string_view bytes) {
-    return error_.empty() && splitter_.feed(bytes);
-}
+// The table's lines: the file's start held until the header is known, then each line read as
+// it comes.
+class YearGroupReader::Lines : private CsvScanner::Receiver {
+  public:
+    explicit Lines(YearGroupSink& sink) : sink_(sink), head_(std::make_unique<FileHead>()) {}
 
-bool YearGroupReader::finish() {
-    if (!error_.empty() || !splitter_.finish()) {
+    bool feed(std::string_view bytes) {
+        if (!error_.empty()) {
+            return false;
+        }
+        return scanner_ ? scanner_->feed(bytes) || stopped() : afterHead(head_->feed(bytes));
+    }
+
+    bool finish() {
+        if (!error_.empty() || (!scanner_ && !afterHead(head_->finish()))) {
+            return false;
+        }
+        return scanner_->finish() || stopped();
+    }
+
+    const std::string& error() const { return error_; }
+
+  private:
+    bool afterHead(FileHead::Outcome outcome);
+    bool stopped();
+    bool line(const ScannedLine& line) override;
+    void readPupil(const DecodedLine& line, const ScannedLine& scanned);
+    void collectProblems(Decoded how, std::size_t textAfterQuote, std::size_t cellCount);
+    std::string cellName(std::size_t column) const;
+
+    YearGroupSink& sink_;
+    std::unique_ptr<FileHead> head_;  // until the header is known
+    std::optional<CsvScanner> scanner_;
+    std::string fileStart_;
+    Header header_;
+    TextDecoder decoder_;
+    ChoiceCache choices_;
+    // Reused from line to line, so that a long file costs no allocation per line.
+    std::vector<std::string_view> cells_;
+    std::vector<std::string> problems_;  // of the line, apart from its choice
+    Pupil pupil_;
+    std::string errorText_;
+    std::string error_;
+};
+
+// The header is known once the head says so: the lines are read again from the start, with the
+// separator settled, and the head's memory goes.
+bool YearGroupReader::Lines::afterHead(FileHead::Outcome outcome) {
+    if (outcome == FileHead::Outcome::undecided) {
+        return true;
+    }
+    if (outcome == FileHead::Outcome::failed) {
+        error_ = head_->error();
         return false;
     }
-    return haveHeader_ || stop(
-                              "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 "
-                              "bis P5.");
+    header_ = head_->header();
+    decoder_ = head_->decoder();
+    fileStart_ = head_->fileStart();
+    sink_.header(header_);
+    scanner_.emplace(header_.separator, head_->firstLine(),
+                     static_cast<CsvScanner::Receiver&>(*this));
+    const bool fed = scanner_->feed(head_->lines());
+    head_.reset();
+    return fed || stopped();
 }
 
-bool YearGroupReader::stop(std::string reason) {
-    error_ = std::move(reason);
+bool YearGroupReader::Lines::stopped() {
+    if (error_.empty()) {
+        error_ = scanErrorText(scanner_->error(), scanner_->errorLine(), fileStart_);
+    }
     return false;
 }
 
-bool YearGroupReader::record(const RawRecord& record) {
-    Decoded how = Decoded::asFile;
-    // A line known to be ASCII reads the same in both encodings, and has no byte order mark.
-    const std::string_view text =
-        record.ascii ? record.bytes : decoder_.decode(record.bytes, firstRecord_, decoded_, how);
-    firstRecord_ = false;
-    if (how == Decoded::unreadable) {
-        return stop(concat({"Zeile ", number(record.line),
-                            " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text."}));
+bool YearGroupReader::Lines::line(const ScannedLine& line) {
+    if (line.line <= header_.line) {
+        return true;  // read with the head
     }
-    if (!haveHeader_) {
-        return readHeaderLine(text, record);
-    }
-    readPupilLine(text, record, how);
-    return true;
-}
-
-bool YearGroupReader::readHeaderLine(std::string_view text, const RawRecord& record) {
-    if (isEmptyLine(text)) {
+    const auto blank = [&line](const CellSpan& cell) {
+        return isBlankCell(line.text.substr(cell.begin, cell.end - cell.begin));
+    };
+    if (std::all_of(line.cells.begin(), line.cells.end(), blank)) {
         return true;
     }
-    std::string reason;
-    std::optional<Header> header = readHeader(text, record.line, record.quotes, reason);
-    if (!header) {
-        return stop(std::move(reason));
+    const DecodedLine decoded = decoder_.decode(line);
+    if (decoded.how == Decoded::unreadable) {
+        error_ = concat({"Zeile ", number(line.line),
+                         " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text."});
+        return false;
     }
-    header_ = std::move(*header);
-    haveHeader_ = true;
-    splitter_.setSeparator(header_.separator);
-    sink_.header(header_);
+    readPupil(decoded, line);
     return true;
 }
 
-void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& record, Decoded how) {
-    splitCells(text, header_.separator, record.quotes, cells_);
-    if (std::all_of(cells_.cells.begin(), cells_.cells.end(), isBlankCell)) {
-        return;
+void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLine& scanned) {
+    cells_.clear();
+    for (const CellSpan& cell : line.cells) {
+        cells_.push_back(line.text.substr(cell.begin, cell.end - cell.begin));
     }
     // A line with fewer cells than the header has the rest empty.
+    const std::size_t cellCount = cells_.size();
     const std::size_t width = header_.names.size();
-    if (cells_.cells.size() < width) {
-        cells_.cells.resize(width);
+    if (cellCount < width) {
+        cells_.resize(width);
     }
-    const std::span<const std::string_view> columns(cells_.cells.data(), width);
     problems_.clear();
-    collectProblems(how);
-    // A member as the pupil below, for the same reason.
-    ChoiceCells& choice = choice_;
+    collectProblems(line.how, scanned.textAfterQuote, cellCount);
+    ChoiceCells choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
-        choice.slots[s] = columns[header_.slotColumns[s]];
+        choice.slots[s] = cells_[header_.slotColumns[s]];
     }
-    choice.bll = header_.bllColumn != kNoColumn ? columns[header_.bllColumn] : std::string_view();
-    const ChoiceOutcome& outcome =
-        choices_.find(choice, record.quotes ? "" : joinedChoice(choice), outcomeOf);
-    // The pupil is a member, each of its fields set anew: clearing a new one for every line
-    // costs more than the line's check.
-    pupil_.line = record.line;
-    pupil_.cells = columns;
-    pupil_.text = text;
+    choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
+    const ChoiceOutcome& outcome = choices_.find(choice);
+    pupil_.line = scanned.line;
+    pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
+    pupil_.text = line.text;
     if (problems_.empty() && outcome.problems.empty()) {
         pupil_.error = {};
         pupil_.problems = {};
         pupil_.result = outcome.result;
     } else {
-        pupil_.problems = lineErrorText(record.line, problems_, outcome.problems, errorText_);
+        pupil_.problems = lineErrorText(scanned.line, problems_, outcome.problems, errorText_);
         pupil_.error = errorText_;
         pupil_.result = kNoVerdicts;
     }
@@ -168,7 +173,9 @@ void YearGroupReader::readPupilLine(std::string_view text, const RawRecord& reco
 
 // What is wrong with the line apart from its choice: its encoding, text after a closing quote,
 // cells beyond the header's.
-void YearGroupReader::collectProblems(Decoded how) {
+void YearGroupReader::Lines::collectProblems(Decoded how, std::size_t textAfterQuote,
+                                             std::size_t cellCount) {
+    const std::size_t width = header_.names.size();
     if (how == Decoded::otherEncoding) {
         const Encoding file = decoder_.encoding();
         const Encoding other = file == Encoding::utf8 ? Encoding::windows1252 : Encoding::utf8;
@@ -176,27 +183,26 @@ void YearGroupReader::collectProblems(Decoded how) {
             concat({"Die Zeile ist nicht wie die übrige Datei in ", encodingName(file),
                     " geschrieben, sondern in ", encodingName(other), "."}));
     }
-    if (cells_.textAfterQuote < header_.names.size()) {
-        problems_.push_back(concat({"Spalte ", cellName(cells_.textAfterQuote),
+    if (textAfterQuote < width) {
+        problems_.push_back(concat({"Spalte ", cellName(textAfterQuote),
                                     ": Nach dem schließenden Anführungszeichen folgt noch Text."}));
     }
     std::string extras;
     std::size_t quotedExtras = 0;
-    for (std::size_t i = header_.names.size(); i < cells_.cells.size(); ++i) {
-        if (!isBlankCell(cells_.cells[i]) && quotedExtras++ < kQuotedExtras) {
-            extras += concat({extras.empty() ? "" : ", ", quoted(cells_.cells[i])});
+    for (std::size_t i = width; i < cellCount; ++i) {
+        if (!isBlankCell(cells_[i]) && quotedExtras++ < kQuotedExtras) {
+            extras += concat({extras.empty() ? "" : ", ", quoted(cells_[i])});
         }
     }
     if (!extras.empty()) {
-        problems_.push_back(
-            concat({"Die Zeile hat ", number(cells_.cells.size()), " Zellen, die Kopfzeile nur ",
-                    number(header_.names.size()), "; darüber hinaus steht ", extras,
-                    quotedExtras > kQuotedExtras ? " …" : "", "."}));
+        problems_.push_back(concat(
+            {"Die Zeile hat ", number(cellCount), " Zellen, die Kopfzeile nur ", number(width),
+             "; darüber hinaus steht ", extras, quotedExtras > kQuotedExtras ? " …" : "", "."}));
     }
 }
 
 // How a message names a column: "P3", "BLL", „Name“ or its number from 1.
-std::string YearGroupReader::cellName(std::size_t column) const {
+std::string YearGroupReader::Lines::cellName(std::size_t column) const {
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         if (header_.slotColumns[s] == column) {
             return std::string(slotName(s));
@@ -207,6 +213,22 @@ std::string YearGroupReader::cellName(std::size_t column) const {
     }
     const std::string_view name = trimmed(header_.names[column]);
     return name.empty() ? number(column + 1) : quoted(name);
+}
+
+YearGroupReader::YearGroupReader(YearGroupSink& sink) : lines_(std::make_unique<Lines>(sink)) {}
+
+YearGroupReader::~YearGroupReader() = default;
+
+bool YearGroupReader::feed(std::string_view bytes) {
+    return lines_->feed(bytes);
+}
+
+bool YearGroupReader::finish() {
+    return lines_->finish();
+}
+
+const std::string& YearGroupReader::error() const {
+    return lines_->error();
 }
 
 }  // namespace abitur::batch

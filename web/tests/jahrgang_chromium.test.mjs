@@ -130,8 +130,9 @@ test('a file that is no table says why; a dropped file replaces it', async () =>
             ['leer.csv', [], 'Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.'],
             ['mappe.xlsx', [0x50, 0x4b, 3, 4, 20, 0, 0, 0], 'Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine '
                 + 'Textdatei. Bitte im Tabellenprogramm als CSV speichern.'],
-            ['namen.csv', encode('Name;Klasse\nAnna;12a\n'), 'Die erste nicht leere Zeile (Zeile 1) ist keine Kopfzeile '
-                + 'mit den Spalten P1 bis P5: „Name;Klasse“'],
+            ['namen.csv', encode('Name;Klasse\nAnna;12a\n'), 'Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt '
+                + 'die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). '
+                + 'Die erste nicht leere Zeile (Zeile 1): „Name;Klasse“'],
         ];
         for (const [name, bytes, reason] of cases) {
             await handOver(page, name, bytes);
