@@ -3,10 +3,13 @@
 // keeps to what older phones' browsers run). Everything else reads bytes through these.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,6 +37,11 @@ constexpr uint64_t bytesBelowSpace(uint64_t word) {
     return ~(((word & kLows) + kOnes * 0x60) | word) & kHighs;
 }
 
+// The high bits of the word's eight bytes as the eight lowest bits, the first byte's lowest.
+constexpr uint32_t gatherHighBits(uint64_t highs) {
+    return uint32_t(((highs >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
 // Eight bytes as a word whose lowest byte is the first.
 inline uint64_t wordAt(const char* p) {
     uint64_t word;
@@ -46,45 +54,96 @@ inline uint64_t wordAt(const char* p) {
 
 }  // namespace scan
 
-// The first position at or after `from` whose byte is one of `bytes`, or text.size(). `high` is
-// set when a byte of 0x80 or above stands before that position (it is never cleared).
-template <typename... Bytes>
-std::size_t findAnyOf(std::string_view text, std::size_t from, bool& high, Bytes... bytes) {
-    std::size_t i = from;
-    const char* p = text.data();
+// Finds the bytes of a set in a text one after the other, looking at 64 bytes at once: each
+// block's positions of the set's bytes (and of the bytes of 0x80 or above) are kept as bits,
+// so that a block holding many of them is looked at only once.
+template <std::size_t N>
+class ByteFinder {
+  public:
+    explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
+
+    // The text is another one now (the blocks kept are of the one before).
+    void newText() { blockEnd_ = 0; }
+
+    // The first position at or after `from` whose byte is of the set, or text.size(). `high` is
+    // set when a byte of 0x80 or above stands before it, from `from` on (it is never cleared).
+    // Precondition: the text is the one since newText().
+    std::size_t next(std::string_view text, std::size_t from, bool& high) {
+        while (true) {
+            if (from >= blockAt_ && from < blockEnd_) {
+                const std::size_t shift = from - blockAt_;
+                const uint64_t found = found_ >> shift;
+                const uint64_t highs = highs_ >> shift;
+                if (found != 0) {
+                    high |= (highs & ((found & -found) - 1)) != 0;
+                    return from + std::size_t(std::countr_zero(found));
+                }
+                high |= highs != 0;
+                from = blockEnd_;
+            }
+            if (from >= text.size()) {
+                return text.size();
+            }
+            look(text, from);
+        }
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 64;
+
+    void look(std::string_view text, std::size_t at) {
+        blockAt_ = at;
+        blockEnd_ = std::min(text.size(), at + kBlock);
+        found_ = 0;
+        highs_ = 0;
+        const char* p = text.data() + at;
+        std::size_t k = 0;
+        if (blockEnd_ - at == kBlock) {
+            for (; k < kBlock; k += 16) {
+                const auto [found, highs] = sixteen(p + k);
+                found_ |= uint64_t(found) << k;
+                highs_ |= uint64_t(highs) << k;
+            }
+        }
+        for (; at + k < blockEnd_; ++k) {
+            const char c = p[k];
+            const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
+            found_ |= uint64_t(of) << k;
+            highs_ |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
+        }
+    }
+
+    // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is high.
+    std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
 #if defined(__SSE2__)
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         __m128i found = _mm_setzero_si128();
-        ((found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(char(bytes))))), ...);
-        const auto at = static_cast<uint32_t>(_mm_movemask_epi8(found));
-        const auto highs = static_cast<uint32_t>(_mm_movemask_epi8(v));
-        if (at != 0) {
-            high |= (highs & ((at & -at) - 1)) != 0;
-            return i + std::size_t(std::countr_zero(at));
+        for (char byte : bytes_) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(byte)));
         }
-        high |= highs != 0;
-    }
+        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(v))};
 #else
-    for (; i + 8 <= text.size(); i += 8) {
-        const uint64_t word = scan::wordAt(p + i);
-        const uint64_t at = (scan::bytesEqual(word, static_cast<unsigned char>(bytes)) | ...);
-        if (at != 0) {
-            high |= (word & scan::kHighs & ((at & -at) - 1)) != 0;
-            return i + std::size_t(std::countr_zero(at)) / 8;
+        uint32_t found = 0;
+        uint32_t highs = 0;
+        for (std::size_t half = 0; half < 16; half += 8) {
+            const uint64_t word = scan::wordAt(p + half);
+            uint64_t marks = 0;
+            for (char byte : bytes_) {
+                marks |= scan::bytesEqual(word, static_cast<unsigned char>(byte));
+            }
+            found |= scan::gatherHighBits(marks) << half;
+            highs |= scan::gatherHighBits(word & scan::kHighs) << half;
         }
-        high |= (word & scan::kHighs) != 0;
-    }
+        return {found, highs};
 #endif
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (((c == static_cast<unsigned char>(bytes)) || ...)) {
-            return i;
-        }
-        high |= c >= 0x80;
     }
-    return i;
-}
+
+    std::array<char, N> bytes_;
+    std::size_t blockAt_ = 0;
+    std::size_t blockEnd_ = 0;  // the block looked at last: [blockAt_, blockEnd_)
+    uint64_t found_ = 0;        // bit k: whether the byte at blockAt_ + k is of the set
+    uint64_t highs_ = 0;        // bit k: whether it is 0x80 or above
+};
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().
 inline std::size_t findHigh(std::string_view text, std::size_t from) {

@@ -1,8 +1,8 @@
 // What the reader made of the choices it has read, by the text of their cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,20 +23,22 @@ class ChoiceCache {
     const ChoiceOutcome& find(const ChoiceCells& cells);
 
   private:
+    bool makeKey(const ChoiceCells& cells);
+    uint64_t hashOf(std::string_view key) const;
+
     static constexpr std::size_t kKept = 4096;
     static constexpr std::size_t kPlaces = 2 * kKept;  // a power of two, at most half filled
     static constexpr std::size_t kLongestKey = 256;
     static constexpr uint32_t kEmpty = UINT32_MAX;
 
-    bool makeKey(const ChoiceCells& cells);
-
     struct Entry {
-        std::string key;
+        std::string key;  // each cell's length in a byte, then its bytes
         ChoiceOutcome outcome;
     };
     std::vector<uint32_t> places_;  // indexes of entries_, by hash; kEmpty where none
     std::vector<Entry> entries_;
-    std::string key_;
+    std::array<char, kLongestKey + 8> key_{};  // the key of the cells asked about
+    std::size_t keySize_ = 0;
     ChoiceOutcome uncached_;
 };
 

@@ -68,13 +68,11 @@ void CsvReport::pupil(const Pupil& pupil) {
     for (bool CheckResult::*verdict : kRuleVerdicts) {
         cell(checked ? (pupil.result.*verdict ? "ja" : "nein") : "");
     }
-    std::string hints;
+    hints_.clear();
     if (checked) {
-        for (std::string_view hint : shownHints(pupil.result)) {
-            hints += (hints.empty() ? "" : ", ") + std::string(hint);
-        }
+        appendHintList(hints_, pupil.result);
     }
-    cell(hints);
+    cell(hints_);
     cell(pupil.error);
     out_.text() += "\r\n";
     out_.flushIfFull();

@@ -32,6 +32,7 @@ class CsvReport : public YearGroupSink {
 
     ReportBuffer out_;
     char separator_ = ';';
+    std::string hints_;  // the line's hints, kept from line to line
     Tally tally_;
 };
 

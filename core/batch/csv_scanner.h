@@ -5,7 +5,9 @@
 //
 // The scanner looks at each byte once, as the bytes arrive in pieces of any size, and hands on
 // each line as soon as it is complete: a file of any length needs no more memory than its
-// longest line. The cells keep the file's bytes: decoding them is the reader's.
+// longest line. A line that lies in one piece and has no quotes is handed on where it stands in
+// the piece; others are copied together. The cells keep the file's bytes: decoding them is the
+// reader's.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "byte_scan.h"
 
 namespace abitur::batch {
 
@@ -60,7 +64,11 @@ class CsvScanner {
     // firstLine: the number of the line the first byte stands on.
     // Precondition: the separator is none of '"', '\r', '\n' and '\0'.
     CsvScanner(char separator, std::size_t firstLine, Receiver& receiver)
-        : receiver_(receiver), separator_(separator), line_(firstLine), lineStart_(firstLine) {}
+        : receiver_(receiver),
+          separator_(separator),
+          cellBytes_({separator, '"', '\n', '\r', '\0'}),
+          line_(firstLine),
+          lineStart_(firstLine) {}
 
     // Takes the next bytes. Returns false once the file is found to be no text table (error())
     // or the receiver stopped; later calls do nothing then.
@@ -86,16 +94,28 @@ class CsvScanner {
         afterReturn     // right after a CR that ended a line, where an LF belongs to it
     };
 
-    bool text(std::string_view run);
-    bool special(char c);
+    bool plainLine(std::size_t& i);
+    bool text(std::size_t end);
+    bool special(std::size_t at);
+    bool quote(std::size_t at);
     bool count(std::size_t bytes);
-    void endCell();
-    bool endLine();
+    void copyLine(std::size_t end);
+    std::size_t position(std::size_t at) const;
+    void endCell(std::size_t at);
+    bool endLine(std::size_t at);
     bool fail(ScanError error, std::size_t line);
 
     Receiver& receiver_;
     char separator_;
     State state_ = State::cellStart;
+    ByteFinder<5> cellBytes_;  // the bytes that end a run outside quotes
+    ByteFinder<3> quotedBytes_{{'"', '\n', '\0'}};  // and inside them
+    std::string_view piece_;  // the bytes being fed
+    // Whether the current line is still where it stands in the piece, from lineBegin_, and no
+    // quote of it was left out; else its text so far is in text_.
+    bool inPiece_ = true;
+    std::size_t lineBegin_ = 0;
+    std::size_t runBegin_ = 0;  // in the piece: where the bytes not yet taken begin
     std::string text_;
     std::vector<CellSpan> cells_;
     std::size_t cellBegin_ = 0;

@@ -1,7 +1,9 @@
 #include "text_decoding.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "byte_scan.h"
 
@@ -16,16 +18,26 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Appends the code point (below U+10000) as UTF-8.
-void putUtf8(uint32_t code, std::string& out) {
-    if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+// 0x80-0xFF of Windows-1252 in UTF-8: up to three bytes each, the fourth their count (0 where
+// the code page defines no character).
+using Utf8Bytes = std::array<char, 4>;
+constexpr std::array<Utf8Bytes, 128> kHighBytes = [] {
+    std::array<Utf8Bytes, 128> table{};
+    for (uint32_t byte = 0x80; byte <= 0xFF; ++byte) {
+        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+        Utf8Bytes& out = table[byte - 0x80];
+        if (code == 0) {
+            continue;
+        }
+        if (code < 0x800) {
+            out = {char(0xC0 | (code >> 6)), char(0x80 | (code & 0x3F)), 0, 2};
+        } else {
+            out = {char(0xE0 | (code >> 12)), char(0x80 | ((code >> 6) & 0x3F)),
+                   char(0x80 | (code & 0x3F)), 3};
+        }
     }
-    out += static_cast<char>(0x80 | (code & 0x3F));
-}
+    return table;
+}();
 
 // The length of the UTF-8 sequence at bytes[i], or 0 when none starts there.
 std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
@@ -57,24 +69,35 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-// Appends the bytes, read as Windows-1252, as UTF-8. False when a byte is one of the five that
-// Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
-bool appendWindows1252(std::string_view bytes, std::string& out) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t high = findHigh(bytes, i);
-        out.append(bytes.substr(i, high - i));
-        if (high == bytes.size()) {
-            break;
+// Writes the bytes, read as Windows-1252, as UTF-8 at out, which has room for three bytes per
+// byte and eight more; returns the end of what was written, or nullptr when a byte is one of the
+// five that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D). ASCII is copied eight
+// bytes at a time, also past its end: what lies past it is written over.
+char* putWindows1252(std::string_view bytes, char* out) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (i + 8 <= bytes.size()) {
+            std::memcpy(out, bytes.data() + i, 8);
+            const uint64_t highs = scan::wordAt(bytes.data() + i) & scan::kHighs;
+            const std::size_t ascii = highs == 0 ? 8 : std::size_t(std::countr_zero(highs)) / 8;
+            i += ascii;
+            out += ascii;
+            if (ascii == 8) {
+                continue;
+            }
+        } else if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            *out++ = bytes[i++];
+            continue;
         }
-        const auto byte = static_cast<unsigned char>(bytes[high]);
-        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-        if (code == 0) {
-            return false;
+        const Utf8Bytes& utf8 = kHighBytes[static_cast<unsigned char>(bytes[i]) - 0x80];
+        if (utf8[3] == 0) {
+            return nullptr;
         }
-        putUtf8(code, out);
-        i = high + 1;
+        std::memcpy(out, utf8.data(), 3);
+        out += utf8[3];
+        ++i;
     }
-    return true;
+    return out;
 }
 
 }  // namespace
@@ -100,7 +123,7 @@ DecodedLine TextDecoder::decode(const ScannedLine& line) {
     }
     // The file's own encoding first: each line is read once in the usual case.
     if (encoding_ == Encoding::windows1252 && convert(line)) {
-        return {text_, cells_, Decoded::asFile};
+        return {converted_, cells_, Decoded::asFile};
     }
     const bool utf8 = isValidUtf8(line.text);
     if (encoding_ == Encoding::undecided) {
@@ -113,23 +136,29 @@ DecodedLine TextDecoder::decode(const ScannedLine& line) {
     if (!convert(line)) {
         return {{}, {}, Decoded::unreadable};
     }
-    return {text_, cells_, fileIsUtf8 ? Decoded::otherEncoding : Decoded::asFile};
+    return {converted_, cells_, fileIsUtf8 ? Decoded::otherEncoding : Decoded::asFile};
 }
 
 // The line from Windows-1252, cell by cell, so that the cells' places are known in the text.
 bool TextDecoder::convert(const ScannedLine& line) {
-    text_.clear();
+    if (text_.size() < 3 * line.text.size() + 8) {
+        text_.resize(3 * line.text.size() + 8);  // no character takes more than three bytes
+    }
     cells_.clear();
+    char* const start = text_.data();
+    char* out = start;
     for (const CellSpan& cell : line.cells) {
         if (!cells_.empty()) {
-            text_ += line.text[cell.begin - 1];  // the separator
+            *out++ = line.text[cell.begin - 1];  // the separator
         }
-        const auto begin = uint32_t(text_.size());
-        if (!appendWindows1252(line.text.substr(cell.begin, cell.end - cell.begin), text_)) {
+        const auto begin = uint32_t(out - start);
+        out = putWindows1252(line.text.substr(cell.begin, cell.end - cell.begin), out);
+        if (out == nullptr) {
             return false;
         }
-        cells_.push_back({begin, uint32_t(text_.size())});
+        cells_.push_back({begin, uint32_t(out - start)});
     }
+    converted_ = std::string_view(start, std::size_t(out - start));
     return true;
 }
 

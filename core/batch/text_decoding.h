@@ -45,7 +45,8 @@ class TextDecoder {
     bool convert(const ScannedLine& line);
 
     Encoding encoding_ = Encoding::undecided;
-    std::string text_;
+    std::string text_;  // only ever grown, so that no line clears it first
+    std::string_view converted_;
     std::vector<CellSpan> cells_;
 };
 

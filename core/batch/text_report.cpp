@@ -149,12 +149,10 @@ void TextReport::writeVerdicts(std::string& out, const CheckResult& result) cons
         }
     }
     if (result.hintsRecomputed) {
-        const std::vector<std::string_view> hints = shownHints(result);
+        std::string hints;
+        appendHintList(hints, result);
         out += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
-        for (std::size_t i = 0; i < hints.size(); ++i) {
-            out += i == 0 ? "" : ", ";
-            out += hints[i];
-        }
+        out += hints;
     }
 }
 

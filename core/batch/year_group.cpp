@@ -36,6 +36,20 @@ std::vector<std::string_view> shownHints(const CheckResult& result) {
     return hints;
 }
 
+void appendHintList(std::string& out, const CheckResult& result) {
+    if (!result.hintsRecomputed) {
+        return;
+    }
+    bool first = true;
+    for (std::string_view hint : result.hintTexts) {
+        if (!hint.empty()) {
+            out += first ? "" : ", ";
+            out += hint;
+            first = false;
+        }
+    }
+}
+
 void Tally::count(const Pupil& pupil) {
     ++pupils;
     if (!pupil.error.empty()) {

@@ -76,6 +76,9 @@ bool allRulesMet(const CheckResult& result);
 // the captions of the hint buttons that are not blank. Empty when no BLL is assigned.
 std::vector<std::string_view> shownHints(const CheckResult& result);
 
+// Appends the shown hints joined by ", ", as the reports write them.
+void appendHintList(std::string& out, const CheckResult& result);
+
 // The counts of a report's summary.
 struct Tally {
     std::size_t pupils = 0;

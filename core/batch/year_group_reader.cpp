@@ -138,16 +138,14 @@ bool YearGroupReader::Lines::line(const ScannedLine& line) {
 }
 
 void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLine& scanned) {
-    cells_.clear();
-    for (const CellSpan& cell : line.cells) {
-        cells_.push_back(line.text.substr(cell.begin, cell.end - cell.begin));
-    }
     // A line with fewer cells than the header has the rest empty.
-    const std::size_t cellCount = cells_.size();
+    const std::size_t cellCount = line.cells.size();
     const std::size_t width = header_.names.size();
-    if (cellCount < width) {
-        cells_.resize(width);
+    cells_.resize(std::max(cellCount, width));
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        cells_[i] = line.text.substr(line.cells[i].begin, line.cells[i].end - line.cells[i].begin);
     }
+    std::fill(cells_.begin() + std::ptrdiff_t(cellCount), cells_.end(), std::string_view());
     problems_.clear();
     collectProblems(line.how, scanned.textAfterQuote, cellCount);
     ChoiceCells choice;

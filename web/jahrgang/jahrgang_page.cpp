@@ -54,12 +54,10 @@ class PageSink : public batch::YearGroupSink {
         for (bool CheckResult::*verdict : kRuleVerdicts) {
             field(rows_, !checked ? "" : pupil.result.*verdict ? "ja" : "nein");
         }
-        std::string hints;
-        for (std::string_view hint :
-             checked ? batch::shownHints(pupil.result) : std::vector<std::string_view>()) {
-            hints += (hints.empty() ? "" : ", ") + std::string(hint);
+        if (checked) {
+            batch::appendHintList(rows_, pupil.result);
         }
-        field(rows_, hints);
+        rows_ += '\0';
         field(rows_, pupil.error);
         if (rows_.size() >= kRowBatch) {
             flushRows();
