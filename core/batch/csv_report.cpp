@@ -57,6 +57,14 @@ void CsvReport::header(const Header& header) {
     cell("kann ersetzen");
     cell("Fehler");
     out_.text() += "\r\n";
+    // The verdicts' cells of every combination of verdicts, written once.
+    for (std::size_t bits = 0; bits < verdictCells_.size(); ++bits) {
+        verdictCells_[bits].clear();
+        for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+            verdictCells_[bits] += separator_;
+            verdictCells_[bits] += (bits >> rule) & 1 ? "ja" : "nein";
+        }
+    }
 }
 
 void CsvReport::pupil(const Pupil& pupil) {
@@ -65,8 +73,10 @@ void CsvReport::pupil(const Pupil& pupil) {
         cell(pupil.cells[i], i == 0);
     }
     const bool checked = pupil.error.empty();
-    for (bool CheckResult::*verdict : kRuleVerdicts) {
-        cell(checked ? (pupil.result.*verdict ? "ja" : "nein") : "");
+    if (checked) {
+        out_.text() += verdictCells_[verdictBits(pupil.result)];
+    } else {
+        out_.text().append(kRuleCount, separator_);
     }
     hints_.clear();
     if (checked) {

@@ -6,6 +6,7 @@
 // blank) is written with an apostrophe before it, so that the spreadsheet shows it as text.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class CsvReport : public YearGroupSink {
     ReportBuffer out_;
     char separator_ = ';';
     std::string hints_;  // the line's hints, kept from line to line
+    // The verdicts' cells, each after a separator, by verdictBits.
+    std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
     Tally tally_;
 };
 

@@ -108,9 +108,9 @@ class CsvScanner {
     Receiver& receiver_;
     char separator_;
     State state_ = State::cellStart;
-    ByteFinder<5> cellBytes_;  // the bytes that end a run outside quotes
+    ByteFinder<5> cellBytes_;                       // the bytes that end a run outside quotes
     ByteFinder<3> quotedBytes_{{'"', '\n', '\0'}};  // and inside them
-    std::string_view piece_;  // the bytes being fed
+    std::string_view piece_;                        // the bytes being fed
     // Whether the current line is still where it stands in the piece, from lineBegin_, and no
     // quote of it was left out; else its text so far is in text_.
     bool inPiece_ = true;

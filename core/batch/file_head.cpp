@@ -27,16 +27,16 @@ bool startsWith(std::string_view text, std::initializer_list<unsigned char> sign
                       [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
-// The start of the line for a message: at most about 60 bytes, cut between characters.
+// The start of the line for a message: at most about 60 bytes, cut between characters, its
+// control characters shown as U+FFFD.
 std::string excerpt(std::string_view text) {
-    if (text.size() <= 60) {
-        return std::string(text);
-    }
-    std::size_t cut = 60;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+    std::size_t cut = std::min<std::size_t>(text.size(), 60);
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return concat({text.substr(0, cut), "…"});
+    std::string shown;
+    appendShown(shown, text.substr(0, cut));
+    return cut < text.size() ? shown + "…" : shown;
 }
 
 std::string missingColumns(const Header& header) {
@@ -58,8 +58,8 @@ std::string missingColumns(const Header& header) {
 
 std::string columnNamedTwice(const Header& header, std::size_t first, std::size_t second,
                              std::string_view what) {
-    return concat({"Die Spalten ", number(first + 1), " (", quoted(header.names[first]), ") und ",
-                   number(second + 1), " (", quoted(header.names[second]),
+    return concat({"Die Spalten ", number(first + 1), " (", quoted(excerpt(header.names[first])),
+                   ") und ", number(second + 1), " (", quoted(excerpt(header.names[second])),
                    ") der Kopfzeile (Zeile ", number(header.line), ") stehen beide für ", what,
                    "."});
 }

@@ -73,7 +73,7 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
 // byte and eight more; returns the end of what was written, or nullptr when a byte is one of the
 // five that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D). ASCII is copied eight
 // bytes at a time, also past its end: what lies past it is written over.
-char* putWindows1252(std::string_view bytes, char* out) {
+inline char* putWindows1252(std::string_view bytes, char* out) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (i + 8 <= bytes.size()) {

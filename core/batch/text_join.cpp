@@ -1,6 +1,38 @@
 #include "text_join.h"
 
+#include "byte_scan.h"
+
 namespace abitur::batch {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool isC1Control(std::string_view text, std::size_t i) {
+    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+}  // namespace
+
+void appendShown(std::string& out, std::string_view text) {
+    if (!mayHoldControls(text)) {
+        out += text;
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = isC1Control(text, i);
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            out.append(text.substr(start, i - start));
+            out += kReplacement;
+            i += c1 ? 1 : 0;
+            start = i + 1;
+        }
+    }
+    out.append(text.substr(start));
+}
 
 std::string concat(std::initializer_list<std::string_view> parts) {
     std::size_t size = 0;

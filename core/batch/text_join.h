@@ -16,4 +16,8 @@ std::string number(std::size_t n);
 // The text between German quotation marks: „text“.
 std::string quoted(std::string_view text);
 
+// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD, so that no text
+// of a file can steer a terminal.
+void appendShown(std::string& out, std::string_view text);
+
 }  // namespace abitur::batch

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "byte_scan.h"
+#include "text_join.h"
 #include "verdict_announcement.h"
 
 namespace abitur::batch {
@@ -15,33 +16,7 @@ constexpr std::string_view kGreen = "\x1b[32m";
 constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kBoldRed = "\x1b[1;31m";
 constexpr std::string_view kReset = "\x1b[0m";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-bool isC1Control(std::string_view text, std::size_t i) {
-    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
-           static_cast<unsigned char>(text[i + 1]) < 0xA0;
-}
-
 }  // namespace
-
-void appendShown(std::string& out, std::string_view text) {
-    if (!mayHoldControls(text)) {
-        out += text;
-        return;
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = isC1Control(text, i);
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            out.append(text.substr(start, i - start));
-            out += kReplacement;
-            i += c1 ? 1 : 0;
-            start = i + 1;
-        }
-    }
-    out.append(text.substr(start));
-}
 
 void TextReport::header(const Header& header) {
     skipped_ = skippedSentence(header);

@@ -54,7 +54,4 @@ class TextReport : public YearGroupSink {
     Tally tally_;
 };
 
-// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD.
-void appendShown(std::string& out, std::string_view text);
-
 }  // namespace abitur::batch

@@ -16,6 +16,14 @@ bool allRulesMet(const CheckResult& result) {
                        [&](bool CheckResult::*verdict) { return result.*verdict; });
 }
 
+std::size_t verdictBits(const CheckResult& result) {
+    std::size_t bits = 0;
+    for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+        bits |= (result.*kRuleVerdicts[rule] ? std::size_t(1) : 0) << rule;
+    }
+    return bits;
+}
+
 std::string_view slotName(std::size_t slot) {
     static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
     return kNames.at(slot);
