@@ -62,56 +62,65 @@ class ByteFinder {
   public:
     explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
 
-    // The text is another one now (the blocks kept are of the one before).
-    void newText() { blockEnd_ = 0; }
+    // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
+    // begin + k is of the set, bit k of `highs` whether it is 0x80 or above.
+    struct Block {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        uint64_t found = 0;
+        uint64_t highs = 0;
+    };
+
+    // The block of the text that starts at `at`. Precondition: at < text.size().
+    Block block(std::string_view text, std::size_t at) const {
+        Block b{at, std::min(text.size(), at + kBlock)};
+        const char* p = text.data() + at;
+        std::size_t k = 0;
+        if (b.end - at == kBlock) {
+            for (; k < kBlock; k += 16) {
+                const auto [found, highs] = sixteen(p + k);
+                b.found |= uint64_t(found) << k;
+                b.highs |= uint64_t(highs) << k;
+            }
+        }
+        for (; at + k < b.end; ++k) {
+            const char c = p[k];
+            const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
+            b.found |= uint64_t(of) << k;
+            b.highs |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
+        }
+        return b;
+    }
+
+    // The text is another one now (the block kept is of the one before).
+    void newText() { last_ = {}; }
 
     // The first position at or after `from` whose byte is of the set, or text.size(). `high` is
     // set when a byte of 0x80 or above stands before it, from `from` on (it is never cleared).
+    // The block looked at last is kept, so that one holding many such bytes is looked at once.
     // Precondition: the text is the one since newText().
     std::size_t next(std::string_view text, std::size_t from, bool& high) {
         while (true) {
-            if (from >= blockAt_ && from < blockEnd_) {
-                const std::size_t shift = from - blockAt_;
-                const uint64_t found = found_ >> shift;
-                const uint64_t highs = highs_ >> shift;
+            if (from >= last_.begin && from < last_.end) {
+                const std::size_t shift = from - last_.begin;
+                const uint64_t found = last_.found >> shift;
+                const uint64_t highs = last_.highs >> shift;
                 if (found != 0) {
                     high |= (highs & ((found & -found) - 1)) != 0;
                     return from + std::size_t(std::countr_zero(found));
                 }
                 high |= highs != 0;
-                from = blockEnd_;
+                from = last_.end;
             }
             if (from >= text.size()) {
                 return text.size();
             }
-            look(text, from);
+            last_ = block(text, from);
         }
     }
 
   private:
     static constexpr std::size_t kBlock = 64;
-
-    void look(std::string_view text, std::size_t at) {
-        blockAt_ = at;
-        blockEnd_ = std::min(text.size(), at + kBlock);
-        found_ = 0;
-        highs_ = 0;
-        const char* p = text.data() + at;
-        std::size_t k = 0;
-        if (blockEnd_ - at == kBlock) {
-            for (; k < kBlock; k += 16) {
-                const auto [found, highs] = sixteen(p + k);
-                found_ |= uint64_t(found) << k;
-                highs_ |= uint64_t(highs) << k;
-            }
-        }
-        for (; at + k < blockEnd_; ++k) {
-            const char c = p[k];
-            const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
-            found_ |= uint64_t(of) << k;
-            highs_ |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
-        }
-    }
 
     // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is high.
     std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
@@ -139,10 +148,7 @@ class ByteFinder {
     }
 
     std::array<char, N> bytes_;
-    std::size_t blockAt_ = 0;
-    std::size_t blockEnd_ = 0;  // the block looked at last: [blockAt_, blockEnd_)
-    uint64_t found_ = 0;        // bit k: whether the byte at blockAt_ + k is of the set
-    uint64_t highs_ = 0;        // bit k: whether it is 0x80 or above
+    Block last_;
 };
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().

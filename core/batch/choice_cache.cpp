@@ -8,19 +8,37 @@ namespace {
 
 constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 
-// The cells of a choice one after the other: P1 to P5, then the BLL.
-template <typename Each>
-void forEachCell(const ChoiceCells& cells, Each each) {
-    for (std::string_view cell : cells.slots) {
-        each(cell);
+uint64_t wordAt(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// The key's bytes mixed eight at a time; the last eight are read as the last word, so that no
+// byte after the key is read.
+uint64_t hashOf(std::string_view key, bool joined) {
+    uint64_t hash = key.size() * 2 + (joined ? 1 : 0);
+    if (key.size() >= 8) {
+        for (std::size_t i = 0; i + 8 < key.size(); i += 8) {
+            hash = (hash ^ wordAt(key.data() + i)) * kMix;
+        }
+        hash = (hash ^ wordAt(key.data() + key.size() - 8)) * kMix;
+    } else {
+        uint64_t word = 0;
+        for (char c : key) {
+            word = word << 8 | static_cast<unsigned char>(c);
+        }
+        hash = (hash ^ word) * kMix;
     }
-    each(cells.bll);
+    return hash ^ (hash >> 29);
 }
 
 }  // namespace
 
-const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells) {
-    if (!makeKey(cells)) {
+const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells, std::string_view joined) {
+    const bool isJoined = !joined.empty();
+    const std::string_view key = isJoined ? joined : cellsKey(cells);
+    if (key.empty() || key.size() > kLongestKey) {
         uncached_ = outcomeOf(cells);
         return uncached_;
     }
@@ -28,46 +46,30 @@ const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells) {
         places_.assign(kPlaces, kEmpty);
         entries_.clear();
     }
-    const std::string_view key(key_.data(), keySize_);
-    std::size_t at = hashOf(key) & (kPlaces - 1);
+    const uint64_t hash = hashOf(key, isJoined);
+    std::size_t at = hash & (kPlaces - 1);
     for (; places_[at] != kEmpty; at = (at + 1) & (kPlaces - 1)) {
-        if (entries_[places_[at]].key == key) {
-            return entries_[places_[at]].outcome;
+        const Entry& entry = entries_[places_[at]];
+        if (entry.hash == hash && entry.joined == isJoined && entry.key == key) {
+            return entry.outcome;
         }
     }
     places_[at] = uint32_t(entries_.size());
-    return entries_.emplace_back(Entry{std::string(key), outcomeOf(cells)}).outcome;
+    return entries_.emplace_back(Entry{std::string(key), isJoined, hash, outcomeOf(cells)})
+        .outcome;
 }
 
 // The cells one after the other, each after a byte of its length, so that no two different rows
-// of cells give the same key; zeros after it up to a whole word. False when the key would be
-// longer than kLongestKey.
-bool ChoiceCache::makeKey(const ChoiceCells& cells) {
-    keySize_ = 0;
-    bool fits = true;
-    forEachCell(cells, [&](std::string_view cell) {
-        fits = fits && keySize_ + 1 + cell.size() <= kLongestKey;
-        if (fits) {
-            key_[keySize_] = static_cast<char>(cell.size());
-            if (!cell.empty()) {  // an empty cell may have no bytes to copy from
-                std::memcpy(key_.data() + keySize_ + 1, cell.data(), cell.size());
-            }
-            keySize_ += 1 + cell.size();
-        }
-    });
-    std::memset(key_.data() + keySize_, 0, 8);
-    return fits;
-}
-
-// The key's bytes mixed a word at a time (the zeros after it fill its last word).
-uint64_t ChoiceCache::hashOf(std::string_view key) const {
-    uint64_t hash = key.size();
-    for (std::size_t i = 0; i < key.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, key.data() + i, 8);
-        hash = (hash ^ word) * kMix;
+// of cells give the same key. Empty when the key would be longer than kLongestKey.
+std::string_view ChoiceCache::cellsKey(const ChoiceCells& cells) {
+    key_.clear();
+    for (std::string_view cell : cells.slots) {
+        key_ += static_cast<char>(std::min<std::size_t>(cell.size(), 255));
+        key_ += cell;
     }
-    return hash ^ (hash >> 29);
+    key_ += static_cast<char>(std::min<std::size_t>(cells.bll.size(), 255));
+    key_ += cells.bll;
+    return key_.size() <= kLongestKey ? std::string_view(key_) : std::string_view();
 }
 
 }  // namespace abitur::batch

@@ -19,26 +19,29 @@ namespace abitur::batch {
 class ChoiceCache {
   public:
     // The outcome of the cells, from the cache or made by outcomeOf. The reference is valid until
-    // the next call.
-    const ChoiceOutcome& find(const ChoiceCells& cells);
+    // the next call. `joined`, when not empty, is the cells as they stand in their line, one
+    // after the other with a separator between each two, from a line without quoted cells (so
+    // that no cell holds a separator, and the text tells its cells): it is then the key as it
+    // stands, and nothing is copied.
+    const ChoiceOutcome& find(const ChoiceCells& cells, std::string_view joined);
 
   private:
-    bool makeKey(const ChoiceCells& cells);
-    uint64_t hashOf(std::string_view key) const;
-
     static constexpr std::size_t kKept = 4096;
     static constexpr std::size_t kPlaces = 2 * kKept;  // a power of two, at most half filled
     static constexpr std::size_t kLongestKey = 256;
     static constexpr uint32_t kEmpty = UINT32_MAX;
 
+    std::string_view cellsKey(const ChoiceCells& cells);
+
     struct Entry {
-        std::string key;  // each cell's length in a byte, then its bytes
+        std::string key;
+        bool joined;  // the key is the cells as they stand, else each after a byte of its length
+        uint64_t hash;
         ChoiceOutcome outcome;
     };
     std::vector<uint32_t> places_;  // indexes of entries_, by hash; kEmpty where none
     std::vector<Entry> entries_;
-    std::array<char, kLongestKey + 8> key_{};  // the key of the cells asked about
-    std::size_t keySize_ = 0;
+    std::string key_;  // the key of cells that are not joined
     ChoiceOutcome uncached_;
 };
 

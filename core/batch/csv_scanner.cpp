@@ -86,22 +86,35 @@ bool CsvScanner::feed(std::string_view bytes) {
 // taken, when the line holds a quote or a NUL byte, or does not end in the piece or in time.
 bool CsvScanner::plainLine(std::size_t& i) {
     const std::size_t begin = i;
-    std::size_t cellBegin = 0;
+    std::size_t cellBegin = begin;
     bool high = false;
-    for (std::size_t at = cellBytes_.next(piece_, begin, high);;
-         at = cellBytes_.next(piece_, at + 1, high)) {
-        const char c = at < piece_.size() ? piece_[at] : '"';
-        if (at - begin > kLongestLine || c == '"' || c == '\0') {
+    auto block = cellBytes_.block(piece_, begin);
+    while (true) {
+        if (block.found == 0) {
+            high |= block.highs != 0;
+            if (block.end == piece_.size() || block.end - begin > kLongestLine) {
+                cells_.clear();
+                return false;
+            }
+            block = cellBytes_.block(piece_, block.end);
+            continue;
+        }
+        const auto k = std::size_t(std::countr_zero(block.found));
+        const std::size_t at = block.begin + k;
+        const char c = piece_[at];
+        if (c == '"' || c == '\0' || at - begin > kLongestLine) {
             cells_.clear();
             return false;
         }
-        cells_.push_back({uint32_t(cellBegin), uint32_t(at - begin)});
-        cellBegin = at + 1 - begin;
+        cells_.push_back({uint32_t(cellBegin - begin), uint32_t(at - begin)});
+        cellBegin = at + 1;
         if (c == separator_) {
+            block.found &= block.found - 1;
             continue;
         }
+        high |= (block.highs & ((uint64_t(1) << k) - 1)) != 0;
         const bool more = receiver_.line(
-            {piece_.substr(begin, at - begin), cells_, lineStart_, high, std::string_view::npos});
+            {piece_.substr(begin, at - begin), cells_, lineStart_, high, false, std::string_view::npos});
         cells_.clear();
         ++line_;
         lineStart_ = line_;
@@ -197,6 +210,7 @@ bool CsvScanner::quote(std::size_t at) {
     if (inPiece_) {
         copyLine(at);
     }
+    quotedCell_ = quotedCell_ || state_ == State::cellStart;
     state_ = state_ == State::cellStart ? State::quoted : State::quoteInQuoted;
     return count(1);
 }
@@ -211,7 +225,7 @@ bool CsvScanner::endLine(std::size_t at) {
     endCell(at);
     const std::string_view text =
         inPiece_ ? piece_.substr(lineBegin_, at - lineBegin_) : std::string_view(text_);
-    const bool more = receiver_.line({text, cells_, lineStart_, high_, textAfterQuote_});
+    const bool more = receiver_.line({text, cells_, lineStart_, high_, quotedCell_, textAfterQuote_});
     text_.clear();
     cells_.clear();
     inPiece_ = true;
@@ -219,6 +233,7 @@ bool CsvScanner::endLine(std::size_t at) {
     cellBegin_ = 0;
     length_ = 0;
     high_ = false;
+    quotedCell_ = false;
     textAfterQuote_ = std::string_view::npos;
     ++line_;
     lineStart_ = line_;

@@ -73,12 +73,14 @@ class YearGroupReader::Lines : private CsvScanner::Receiver {
     void readPupil(const DecodedLine& line, const ScannedLine& scanned);
     void collectProblems(Decoded how, std::size_t textAfterQuote, std::size_t cellCount);
     std::string cellName(std::size_t column) const;
+    std::string_view joinedChoice(const ScannedLine& scanned, std::size_t cellCount) const;
 
     YearGroupSink& sink_;
     std::unique_ptr<FileHead> head_;  // until the header is known
     std::optional<CsvScanner> scanner_;
     std::string fileStart_;
     Header header_;
+    bool choicesJoined_ = false;  // whether the header has P1 to P5 and BLL one after the other
     TextDecoder decoder_;
     ChoiceCache choices_;
     // Reused from line to line, so that a long file costs no allocation per line.
@@ -100,6 +102,12 @@ bool YearGroupReader::Lines::afterHead(FileHead::Outcome outcome) {
         return false;
     }
     header_ = head_->header();
+    choicesJoined_ = true;
+    for (std::size_t s = 1; s < kExamSlots; ++s) {
+        choicesJoined_ = choicesJoined_ && header_.slotColumns[s] == header_.slotColumns[s - 1] + 1;
+    }
+    choicesJoined_ = choicesJoined_ && (header_.bllColumn == kNoColumn ||
+                                        header_.bllColumn == header_.slotColumns[kExamSlots - 1] + 1);
     decoder_ = head_->decoder();
     fileStart_ = head_->fileStart();
     sink_.header(header_);
@@ -153,7 +161,7 @@ void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLin
         choice.slots[s] = cells_[header_.slotColumns[s]];
     }
     choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
-    const ChoiceOutcome& outcome = choices_.find(choice);
+    const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(scanned, cellCount));
     pupil_.line = scanned.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
     pupil_.text = line.text;
@@ -197,6 +205,20 @@ void YearGroupReader::Lines::collectProblems(Decoded how, std::size_t textAfterQ
             {"Die Zeile hat ", number(cellCount), " Zellen, die Kopfzeile nur ", number(width),
              "; darüber hinaus steht ", extras, quotedExtras > kQuotedExtras ? " …" : "", "."}));
     }
+}
+
+// The choice cells as they stand in the line, when the header has them one after the other (P1
+// to P5, then BLL, as tables mostly have them) and no cell of the line is quoted; else empty.
+std::string_view YearGroupReader::Lines::joinedChoice(const ScannedLine& scanned,
+                                                      std::size_t cellCount) const {
+    const std::size_t first = header_.slotColumns[0];
+    const std::size_t last =
+        header_.bllColumn != kNoColumn ? header_.bllColumn : header_.slotColumns[kExamSlots - 1];
+    if (!choicesJoined_ || scanned.quotedCell || cellCount <= last) {
+        return {};
+    }
+    const char* begin = cells_[first].data();
+    return std::string_view(begin, std::size_t(cells_[last].data() + cells_[last].size() - begin));
 }
 
 // How a message names a column: "P3", "BLL", „Name“ or its number from 1.
