@@ -55,8 +55,7 @@ const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells, std::string_vie
         }
     }
     places_[at] = uint32_t(entries_.size());
-    return entries_.emplace_back(Entry{std::string(key), isJoined, hash, outcomeOf(cells)})
-        .outcome;
+    return entries_.emplace_back(Entry{std::string(key), isJoined, hash, outcomeOf(cells)}).outcome;
 }
 
 // The cells one after the other, each after a byte of its length, so that no two different rows

@@ -113,8 +113,8 @@ bool CsvScanner::plainLine(std::size_t& i) {
             continue;
         }
         high |= (block.highs & ((uint64_t(1) << k) - 1)) != 0;
-        const bool more = receiver_.line(
-            {piece_.substr(begin, at - begin), cells_, lineStart_, high, false, std::string_view::npos});
+        const bool more = receiver_.line({piece_.substr(begin, at - begin), cells_, lineStart_,
+                                          high, false, std::string_view::npos});
         cells_.clear();
         ++line_;
         lineStart_ = line_;
@@ -225,7 +225,8 @@ bool CsvScanner::endLine(std::size_t at) {
     endCell(at);
     const std::string_view text =
         inPiece_ ? piece_.substr(lineBegin_, at - lineBegin_) : std::string_view(text_);
-    const bool more = receiver_.line({text, cells_, lineStart_, high_, quotedCell_, textAfterQuote_});
+    const bool more =
+        receiver_.line({text, cells_, lineStart_, high_, quotedCell_, textAfterQuote_});
     text_.clear();
     cells_.clear();
     inPiece_ = true;

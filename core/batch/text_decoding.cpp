@@ -69,37 +69,6 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-// Writes the bytes, read as Windows-1252, as UTF-8 at out, which has room for three bytes per
-// byte and eight more; returns the end of what was written, or nullptr when a byte is one of the
-// five that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D). ASCII is copied eight
-// bytes at a time, also past its end: what lies past it is written over.
-inline char* putWindows1252(std::string_view bytes, char* out) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (i + 8 <= bytes.size()) {
-            std::memcpy(out, bytes.data() + i, 8);
-            const uint64_t highs = scan::wordAt(bytes.data() + i) & scan::kHighs;
-            const std::size_t ascii = highs == 0 ? 8 : std::size_t(std::countr_zero(highs)) / 8;
-            i += ascii;
-            out += ascii;
-            if (ascii == 8) {
-                continue;
-            }
-        } else if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            *out++ = bytes[i++];
-            continue;
-        }
-        const Utf8Bytes& utf8 = kHighBytes[static_cast<unsigned char>(bytes[i]) - 0x80];
-        if (utf8[3] == 0) {
-            return nullptr;
-        }
-        std::memcpy(out, utf8.data(), 3);
-        out += utf8[3];
-        ++i;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string_view encodingName(Encoding encoding) {
@@ -139,26 +108,46 @@ DecodedLine TextDecoder::decode(const ScannedLine& line) {
     return {converted_, cells_, fileIsUtf8 ? Decoded::otherEncoding : Decoded::asFile};
 }
 
-// The line from Windows-1252, cell by cell, so that the cells' places are known in the text.
+// The line from Windows-1252: its ASCII copied in runs between the bytes above it, and its
+// cells moved by what the bytes before them grew by.
 bool TextDecoder::convert(const ScannedLine& line) {
-    if (text_.size() < 3 * line.text.size() + 8) {
-        text_.resize(3 * line.text.size() + 8);  // no character takes more than three bytes
+    const std::string_view text = line.text;
+    if (text_.size() < 3 * text.size() + 8) {
+        text_.resize(3 * text.size() + 8);  // no character takes more than three bytes
     }
-    cells_.clear();
     char* const start = text_.data();
     char* out = start;
-    for (const CellSpan& cell : line.cells) {
-        if (!cells_.empty()) {
-            *out++ = line.text[cell.begin - 1];  // the separator
-        }
-        const auto begin = uint32_t(out - start);
-        out = putWindows1252(line.text.substr(cell.begin, cell.end - cell.begin), out);
-        if (out == nullptr) {
+    grown_.clear();
+    std::size_t i = 0;
+    for (std::size_t high = findHigh(text, 0); high < text.size(); high = findHigh(text, i)) {
+        std::memcpy(out, text.data() + i, high - i);
+        out += high - i;
+        const Utf8Bytes& utf8 = kHighBytes[static_cast<unsigned char>(text[high]) - 0x80];
+        if (utf8[3] == 0) {
             return false;
         }
-        cells_.push_back({begin, uint32_t(out - start)});
+        std::memcpy(out, utf8.data(), 3);
+        out += utf8[3];
+        const uint32_t before = grown_.empty() ? 0 : grown_.back().second;
+        grown_.emplace_back(uint32_t(high), before + uint32_t(utf8[3] - 1));
+        i = high + 1;
     }
+    std::memcpy(out, text.data() + i, text.size() - i);
+    out += text.size() - i;
     converted_ = std::string_view(start, std::size_t(out - start));
+    // Both the cells and the grown bytes in the order of the line.
+    std::size_t k = 0;
+    const auto moved = [&](uint32_t at) {
+        while (k < grown_.size() && grown_[k].first < at) {
+            ++k;
+        }
+        return at + (k == 0 ? 0 : grown_[k - 1].second);
+    };
+    cells_.resize(line.cells.size());
+    for (std::size_t c = 0; c < line.cells.size(); ++c) {
+        cells_[c].begin = moved(line.cells[c].begin);
+        cells_[c].end = moved(line.cells[c].end);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "csv_scanner.h"
@@ -48,6 +49,8 @@ class TextDecoder {
     std::string text_;  // only ever grown, so that no line clears it first
     std::string_view converted_;
     std::vector<CellSpan> cells_;
+    // Of each byte above ASCII converted: its place, and by how much the text grew up to it.
+    std::vector<std::pair<uint32_t, uint32_t>> grown_;
 };
 
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).

@@ -48,27 +48,22 @@ void TextReport::finish() {
 }
 
 void TextReport::identification(const Pupil& pupil) {
+    using namespace std::string_view_literals;
     std::string& out = out_.text();
-    out += "Zeile ";
+    out += "Zeile "sv;
     std::array<char, 24> digits;
     const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), pupil.line);
     out.append(digits.data(), end);
-    // A line without control characters has none in its cells: they are shown as they are.
-    const bool plain = !mayHoldControls(pupil.text);
-    bool first = true;
+    std::string_view separator = " · "sv;
     for (std::size_t column : identifying_) {
         const std::string_view cell = trimmed(pupil.cells[column]);
         if (!cell.empty()) {
-            out += first ? " · " : ", ";
-            if (plain) {
-                out += cell;
-            } else {
-                appendShown(out, cell);
-            }
-            first = false;
+            out += separator;
+            appendShown(out, cell);
+            separator = ", "sv;
         }
     }
-    out += ": ";
+    out += ": "sv;
 }
 
 void TextReport::verdicts(const Pupil& pupil) {
@@ -79,34 +74,7 @@ void TextReport::verdicts(const Pupil& pupil) {
         appendShown(out, pupil.problems);
         return;
     }
-    out += checkedVerdicts(pupil.result);
-}
-
-// The verdicts' text of a checked line, from the table of those made before when it is there.
-// The hint texts count only where the BLL is assigned: the window keeps the others unseen.
-const std::string& TextReport::checkedVerdicts(const CheckResult& result) {
-    std::size_t place = result.hintsRecomputed ? 1 : 0;
-    for (bool CheckResult::*verdict : kRuleVerdicts) {
-        place = 2 * place + (result.*verdict ? 1 : 0);
-    }
-    if (verdictTexts_.empty()) {
-        verdictTexts_.resize(std::size_t(1) << (kRuleCount + 1));
-    }
-    const decltype(CheckResult::hintTexts) hintTexts =
-        result.hintsRecomputed ? result.hintTexts : decltype(CheckResult::hintTexts){};
-    std::vector<VerdictText>& texts = verdictTexts_[place];
-    for (const VerdictText& known : texts) {
-        if (known.hintTexts == hintTexts) {
-            return known.text;
-        }
-    }
-    // A few hint lists per combination of verdicts at the most, so the table stays small.
-    if (texts.size() == kHintListsKept) {
-        texts.erase(texts.begin());
-    }
-    VerdictText& made = texts.emplace_back(VerdictText{hintTexts, {}});
-    writeVerdicts(made.text, result);
-    return made.text;
+    writeVerdicts(out, pupil.result);
 }
 
 void TextReport::writeVerdicts(std::string& out, const CheckResult& result) const {

@@ -34,23 +34,12 @@ class TextReport : public YearGroupSink {
     void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
     void coloured(std::string& out, std::string_view colour, std::string_view text) const;
-    const std::string& checkedVerdicts(const CheckResult& result);
     void writeVerdicts(std::string& out, const CheckResult& result) const;
-
-    // The verdicts' text of a checked line, by what it is made of: the seven verdicts, whether
-    // the BLL is assigned (the place in the table), and the hint texts. A year group has few
-    // such combinations, so each text is made once.
-    struct VerdictText {
-        decltype(CheckResult::hintTexts) hintTexts{};
-        std::string text;
-    };
-    static constexpr std::size_t kHintListsKept = 8;
 
     ReportBuffer out_;
     bool colour_;
     std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
     std::string skipped_;                   // the lines passed over before the header
-    std::vector<std::vector<VerdictText>> verdictTexts_;  // by verdicts and assignment
     Tally tally_;
 };
 

@@ -106,8 +106,9 @@ bool YearGroupReader::Lines::afterHead(FileHead::Outcome outcome) {
     for (std::size_t s = 1; s < kExamSlots; ++s) {
         choicesJoined_ = choicesJoined_ && header_.slotColumns[s] == header_.slotColumns[s - 1] + 1;
     }
-    choicesJoined_ = choicesJoined_ && (header_.bllColumn == kNoColumn ||
-                                        header_.bllColumn == header_.slotColumns[kExamSlots - 1] + 1);
+    choicesJoined_ =
+        choicesJoined_ && (header_.bllColumn == kNoColumn ||
+                           header_.bllColumn == header_.slotColumns[kExamSlots - 1] + 1);
     decoder_ = head_->decoder();
     fileStart_ = head_->fileStart();
     sink_.header(header_);
