@@ -69,8 +69,20 @@ void CsvReport::header(const Header& header) {
 
 void CsvReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
+    std::string& out = out_.text();
     for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
-        cell(pupil.cells[i], i == 0);
+        if (pupil.quotes) {
+            cell(pupil.cells[i], i == 0);
+            continue;
+        }
+        // A cell of a line without quotes needs none itself.
+        if (i > 0) {
+            out += separator_;
+        }
+        if (isFormulaLike(pupil.cells[i])) {
+            out += '\'';
+        }
+        out += pupil.cells[i];
     }
     const bool checked = pupil.error.empty();
     if (checked) {

@@ -201,6 +201,7 @@ bool CsvScanner::special(std::size_t at) {
         return quote(at);
     }
     high_ |= static_cast<unsigned char>(c) >= 0x80;
+    quotes_ = quotes_ || c == '"';
     return text(at + 1);
 }
 
@@ -210,7 +211,7 @@ bool CsvScanner::quote(std::size_t at) {
     if (inPiece_) {
         copyLine(at);
     }
-    quotedCell_ = quotedCell_ || state_ == State::cellStart;
+    quotes_ = true;
     state_ = state_ == State::cellStart ? State::quoted : State::quoteInQuoted;
     return count(1);
 }
@@ -225,8 +226,7 @@ bool CsvScanner::endLine(std::size_t at) {
     endCell(at);
     const std::string_view text =
         inPiece_ ? piece_.substr(lineBegin_, at - lineBegin_) : std::string_view(text_);
-    const bool more =
-        receiver_.line({text, cells_, lineStart_, high_, quotedCell_, textAfterQuote_});
+    const bool more = receiver_.line({text, cells_, lineStart_, high_, quotes_, textAfterQuote_});
     text_.clear();
     cells_.clear();
     inPiece_ = true;
@@ -234,7 +234,7 @@ bool CsvScanner::endLine(std::size_t at) {
     cellBegin_ = 0;
     length_ = 0;
     high_ = false;
-    quotedCell_ = false;
+    quotes_ = false;
     textAfterQuote_ = std::string_view::npos;
     ++line_;
     lineStart_ = line_;

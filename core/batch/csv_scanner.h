@@ -37,7 +37,9 @@ struct ScannedLine {
     std::span<const CellSpan> cells;  // at least one
     std::size_t line = 0;             // the number of the line it starts on, from 1
     bool high = false;                // whether it holds a byte of 0x80 or above
-    bool quotedCell = false;          // whether a cell of it started with a quote
+    // Whether it holds a quote (of a quoted cell, or as a character): without one, no cell holds
+    // a separator, a quote or a line break.
+    bool quotes = false;
     // The first cell (from 0) with text after its closing quote, or npos when there is none.
     std::size_t textAfterQuote = std::string_view::npos;
 };
@@ -122,7 +124,7 @@ class CsvScanner {
     std::size_t cellBegin_ = 0;
     std::size_t length_ = 0;  // of the line as written: with its quotes, without its line break
     bool high_ = false;
-    bool quotedCell_ = false;
+    bool quotes_ = false;
     std::size_t textAfterQuote_ = std::string_view::npos;
     std::size_t line_;       // the line the next byte stands on
     std::size_t lineStart_;  // the line the current line started on

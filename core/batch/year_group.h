@@ -32,7 +32,9 @@ struct Header {
 struct Pupil {
     std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
     std::span<const std::string_view> cells;  // one per column of the header, as read
-    std::string_view text;      // the whole line as UTF-8: the cells are parts of it, or unquoted
+    // Whether the line holds a quote: without one, no cell holds a separator, a quote or a line
+    // break.
+    bool quotes = false;
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
     std::string_view problems;  // the error after its line number: "Spalte P3: …"
     CheckResult result;         // the model's evaluation, when it was checked

@@ -165,7 +165,7 @@ void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLin
     const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(scanned, cellCount));
     pupil_.line = scanned.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
-    pupil_.text = line.text;
+    pupil_.quotes = scanned.quotes;
     if (problems_.empty() && outcome.problems.empty()) {
         pupil_.error = {};
         pupil_.problems = {};
@@ -209,13 +209,13 @@ void YearGroupReader::Lines::collectProblems(Decoded how, std::size_t textAfterQ
 }
 
 // The choice cells as they stand in the line, when the header has them one after the other (P1
-// to P5, then BLL, as tables mostly have them) and no cell of the line is quoted; else empty.
+// to P5, then BLL, as tables mostly have them) and the line holds no quote; else empty.
 std::string_view YearGroupReader::Lines::joinedChoice(const ScannedLine& scanned,
                                                       std::size_t cellCount) const {
     const std::size_t first = header_.slotColumns[0];
     const std::size_t last =
         header_.bllColumn != kNoColumn ? header_.bllColumn : header_.slotColumns[kExamSlots - 1];
-    if (!choicesJoined_ || scanned.quotedCell || cellCount <= last) {
+    if (!choicesJoined_ || scanned.quotes || cellCount <= last) {
         return {};
     }
     const char* begin = cells_[first].data();
