@@ -65,13 +65,15 @@ std::string helpText() {
            "Regeln der Oberstufenverordnung von Sachsen-Anhalt, mit denselben Regeln wie das\n"
            "Fenster von Abiturwahl. DATEI ist eine Tabelle, wie ein Tabellenprogramm sie als\n"
            "CSV speichert (UTF-8 oder Windows-1252; Semikolon, Komma oder Tabulator), mit einer\n"
-           "Kopfzeile, die die Spalten P1 bis P5 und wahlweise BLL nennt; die übrigen Spalten\n"
-           "(Name, Klasse, …) kennzeichnen die Schülerin oder den Schüler. „-“ liest die\n"
-           "Standardeingabe. Die Datei wird nur gelesen; nichts wird gespeichert oder gesendet.\n"
+           "Kopfzeile, die die Spalten P1 bis P5 und wahlweise BLL nennt (auch PF1, „1.\n"
+           "Prüfungsfach“ …, siehe --namen); Titelzeilen darüber werden übergangen, eine erste\n"
+           "Zeile „sep=;“ nennt das Trennzeichen. Die übrigen Spalten (Name, Klasse, …)\n"
+           "kennzeichnen die Schülerin oder den Schüler. „-“ liest die Standardeingabe. Die\n"
+           "Datei wird nur gelesen; nichts wird gespeichert oder gesendet.\n"
            "\n"
            "Optionen:\n"
            "  --csv           schreibt den Bericht als Tabelle (CSV, UTF-8) statt als Text\n"
-           "  --namen         zeigt alle Namen für Fächer und Aufgabenfelder\n"
+           "  --namen         zeigt alle Namen für Spalten, Fächer und Aufgabenfelder\n"
            "  -h, --help      zeigt diese Hilfe\n"
            "  -v, --version   zeigt Namen und Version des Programms\n"
            "\n"
@@ -81,7 +83,17 @@ std::string helpText() {
 }
 
 std::string namesText() {
-    std::string text = "Fächer (Spalten P1 bis P5):\n";
+    std::string text = "Spalten der Kopfzeile (# steht für die Nummer 1 bis 5):\n  ";
+    for (std::string_view name : batch::kSlotColumnNames) {
+        text += std::string(name) + (name == batch::kSlotColumnNames.back() ? "\n  " : ", ");
+    }
+    for (std::string_view name : batch::kBllColumnNames) {
+        text += std::string(name) + (name == batch::kBllColumnNames.back() ? "\n" : ", ");
+    }
+    text +=
+        "  ohne Leerzeichen und Punkte verglichen, mit einer Bemerkung in Klammern dahinter,\n"
+        "  etwa „P1 (eA)“ oder „P5 (mündlich)“.\n";
+    text += "Fächer (Spalten P1 bis P5):\n";
     for (const batch::Subject& subject : batch::kSubjects) {
         text += "  " + std::string(subject.name);
         for (std::size_t i = 0; i < subject.otherNames.size() && !subject.otherNames[i].empty();

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -99,6 +100,42 @@ TEST(AcceptedNamesTest, WhatNamesNothingGetsTheNearestName) {
     }
 }
 
+// The names schools give the choice columns, in the forms their spreadsheets write them; other
+// columns identify the pupil.
+TEST(AcceptedNamesTest, HeaderCellsNameTheChoiceColumnsAsSchoolsNameThem) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"P1", 0},
+        {" p5 ", 4},
+        {"PF2", 1},
+        {"pf 3", 2},
+        {"P.F.4", 3},
+        {"1. PF", 0},
+        {"2.PF", 1},
+        {"3. Prüfungsfach", 2},
+        {"4. Pruefungsfach", 3},
+        {"PRÜFUNGSFACH 5", 4},
+        {"Prüfungsfach P2", 1},
+        {"P1 (eA)", 0},
+        {"P5 (mündl.)", 4},
+        {"Prüfungsfach 3 (gA)", 2},
+        {"BLL", kBllColumnName},
+        {"B.L.L.", kBllColumnName},
+        {"Besondere Lernleistung", kBllColumnName},
+        {"besondere Lernleistung (freiwillig)", kBllColumnName},
+        {"P6", kNoChoiceColumn},
+        {"P0", kNoChoiceColumn},
+        {"P12", kNoChoiceColumn},
+        {"Prüfungsfächer", kNoChoiceColumn},
+        {"Name", kNoChoiceColumn},
+        {"(P1)", kNoChoiceColumn},
+        {"P1 Deutsch", kNoChoiceColumn},
+        {"", kNoChoiceColumn},
+    };
+    for (const auto& [cell, column] : cases) {
+        EXPECT_EQ(choiceColumnNamed(cell), column) << cell;
+    }
+}
+
 #ifdef ABITURWAHL_README
 // The README's table of names is the core's: one row per subject, "| Name | other names |".
 TEST(AcceptedNamesTest, TheReadmeListsExactlyTheseNames) {
@@ -122,6 +159,13 @@ TEST(AcceptedNamesTest, TheReadmeListsExactlyTheseNames) {
                             readme.find("`" + std::string(name) + "`") != std::string::npos)
                     << "README lacks the field name " << name;
             }
+        }
+    }
+    for (const auto& names : {std::span<const std::string_view>(kSlotColumnNames),
+                              std::span<const std::string_view>(kBllColumnNames)}) {
+        for (std::string_view name : names) {
+            EXPECT_NE(readme.find("`" + std::string(name) + "`"), std::string::npos)
+                << "README lacks the column name " << name;
         }
     }
 }

@@ -69,12 +69,14 @@ TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
 TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
     const std::string names = namesText();
     for (const char* line :
-         {"Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n", "  Informatik: Inf, If (nur P5)\n",
+         {"  P#, PF#, #. PF, #. Prüfungsfach, Prüfungsfach #, Prüfungsfach P#\n  BLL, besondere "
+          "Lernleistung\n",
+          "Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n", "  Informatik: Inf, If (nur P5)\n",
           "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nAufgabenfelder",
           "  gesellschaftswissenschaftlich, GW\n"}) {
         EXPECT_NE(names.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 25 + 3 + 4);
+    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 5 + 25 + 3 + 4);
 }
 
 class StringSink : public batch::ByteSink {

@@ -31,6 +31,7 @@ class PageSink : public batch::YearGroupSink {
   public:
     void header(const batch::Header& header) override {
         report_.header(header);
+        skipped_ = batch::skippedSentence(header);
         width_ = header.names.size();
         std::string names;
         for (const std::string& name : header.names) {
@@ -74,6 +75,12 @@ class PageSink : public batch::YearGroupSink {
 
     const batch::Tally& tally() const { return report_.tally(); }
 
+    // The summary of the file read, with the lines passed over before its header.
+    std::string summary() const {
+        const std::string counts = batch::summarySentence(report_.tally());
+        return skipped_.empty() ? counts : counts + " " + skipped_;
+    }
+
   private:
     static void field(std::string& out, std::string_view text) {
         out += text;
@@ -91,6 +98,7 @@ class PageSink : public batch::YearGroupSink {
     batch::CsvReport report_{blocks_};
     std::string rows_;
     std::size_t width_ = 0;
+    std::string skipped_;
 };
 
 // The file being read: its sink and its reader, made anew for each file.
@@ -141,7 +149,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void abiturwahl_jahrgang_finish() {
     r.readable = r.readable && r.reader.finish();
     r.sink.finish(r.readable);
     if (r.readable) {
-        dom::finished(abitur::batch::summarySentence(r.sink.tally()));
+        dom::finished(r.sink.summary());
     } else {
         dom::fileError(r.reader.error());
     }

@@ -13,7 +13,9 @@ import { after, test } from 'node:test';
 
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
-import { bytesOf, handOverInPage, readReport, viewInPage } from './jahrgang_view.mjs';
+import {
+    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, movedDown, readReport, viewInPage,
+} from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
 const [pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
@@ -100,6 +102,19 @@ test('the example year group shows the command\'s report as a table, and saves i
         assert.deepEqual(await session.storage(), {
             cookies: [], localStorage: [], sessionStorage: [], indexedDB: [], cacheStorage: [], serviceWorkers: [],
         });
+    });
+});
+
+test('a coordinator\'s file with sep=, a title and PF1-style columns gives the same verdicts', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'kurswahl.csv', asCoordinatorsFile(bytesOf(examplePath)));
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.status, '„kurswahl.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
+            + '6 mit offenen Regeln, 7 Zeilen mit Fehlern. Die Zeilen 2 und 3 vor der Kopfzeile (Zeile 4) '
+            + 'wurden übergangen.');
+        assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
+            'P5 (mündl.)', 'Besondere Lernleistung']);
+        assert.deepEqual(view.rows, movedDown(readReport(reportPath).slice(1), kLinesAboveHeader));
     });
 });
 

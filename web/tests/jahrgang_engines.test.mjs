@@ -13,7 +13,9 @@ import { fileUrl } from './harness/chromium.mjs';
 import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
-import { bytesOf, handOverInPage, readReport, viewInPage } from './jahrgang_view.mjs';
+import {
+    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, movedDown, readReport, viewInPage,
+} from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
 const [engine, pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
@@ -62,6 +64,18 @@ test(`${engine}: the example year group, dropped and chosen, shows the command's
     await session.click('jahrgang-open-only');
     assert.equal((await session.evaluate(viewInPage)).rows.length, 13);
     await session.screenshot(join(screenshotDir, `jahrgang-${engine}-1280x800.png`));
+});
+
+test(`${engine}: a coordinator's file with sep=, a title and PF1-style columns gives the same verdicts`, async () => {
+    await fresh();
+    const bytes = asCoordinatorsFile(example);
+    await session.evaluate(handOverInPage, { name: 'kurswahl.csv', bytes, how: 'drop' });
+    const view = await session.evaluate(viewInPage);
+    assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/);
+    assert.match(view.status, /Die Zeilen 2 und 3 vor der Kopfzeile \(Zeile 4\) wurden übergangen\.$/);
+    assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
+        'P5 (mündl.)', 'Besondere Lernleistung']);
+    assert.deepEqual(view.rows, movedDown(report.slice(1), kLinesAboveHeader));
 });
 
 test(`${engine}: names that look like markup are shown as text`, async () => {

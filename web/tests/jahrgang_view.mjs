@@ -86,3 +86,20 @@ export function readReport(path) {
 
 // The bytes of a file, as a plain array for handOverInPage.
 export const bytesOf = (path) => [...readFileSync(path)];
+
+// The example year group (Windows-1252) as a coordinator's office might save it: Excel's
+// "sep=;" line, a title and a group heading above the header, the choice columns named as
+// schools name them. Its pupils stand three lines further down.
+export const kLinesAboveHeader = 3;
+export function asCoordinatorsFile(example) {
+    const text = Buffer.from(example).toString('latin1');
+    const header = 'Nr;Nachname;Vorname;Kurs;PF1;PF2;3. Pr\xfcfungsfach;Pr\xfcfungsfach 4;P5 (m\xfcndl.);'
+        + 'Besondere Lernleistung';
+    const lines = ['sep=;', 'Kurswahl Abitur 2027 \x96 Stand 01.12.;;;;;;;;;', ';;;;Pr\xfcfungsf\xe4cher;;;;;'];
+    return [...Buffer.from(`${lines.join('\r\n')}\r\n${header}${text.slice(text.indexOf('\r\n'))}`, 'latin1')];
+}
+
+// The report's rows with each error's line number moved down by `lines`.
+export function movedDown(rows, lines) {
+    return rows.map((row) => row.map((cell) => cell.replace(/^Zeile (\d+)/, (_, n) => `Zeile ${Number(n) + lines}`)));
+}
