@@ -1,6 +1,7 @@
 #include "csv_scanner.h"
 
 #include "byte_scan.h"
+#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -11,7 +12,9 @@ inline bool CsvScanner::count(std::size_t bytes) {
         return true;
     }
     const bool open = state_ == State::quoted || state_ == State::quoteInQuoted;
-    return fail(open ? ScanError::longQuote : ScanError::longLine, lineStart_);
+    return fail(open ? concat({"Das Anführungszeichen in Zeile ", number(lineStart_),
+                               " wird nicht geschlossen: Die Zeile wäre länger als 64 KiB."})
+                     : concat({"Zeile ", number(lineStart_), " ist länger als 64 KiB."}));
 }
 
 // The bytes of the current cell from runBegin_ up to `end` in the piece.
@@ -137,7 +140,8 @@ bool CsvScanner::finish() {
         return false;
     }
     if (state_ == State::quoted) {
-        return fail(ScanError::quoteNotClosed, lineStart_);
+        return fail(concat({"Das Anführungszeichen in Zeile ", number(lineStart_),
+                            " wird bis zum Ende der Datei nicht geschlossen."}));
     }
     return length_ == 0 || endLine(0);
 }
@@ -177,12 +181,12 @@ bool CsvScanner::special(std::size_t at) {
                 ++line_;
                 return text(at + 1);
             }
-            return fail(ScanError::nulByte, line_);
+            return failBinary();
         default:
             break;
     }
     if (c == '\0') {
-        return fail(ScanError::nulByte, line_);
+        return failBinary();
     }
     if (c == '\n' || c == '\r') {
         const bool more = endLine(at);
@@ -242,9 +246,14 @@ bool CsvScanner::endLine(std::size_t at) {
     return more;
 }
 
-bool CsvScanner::fail(ScanError error, std::size_t line) {
-    error_ = error;
-    errorLine_ = line;
+bool CsvScanner::failBinary() {
+    binary_ = true;
+    return fail(concat({"Die Datei enthält Binärdaten (ein Nullbyte in Zeile ", number(line_),
+                        ") und ist keine Textdatei."}));
+}
+
+bool CsvScanner::fail(std::string reason) {
+    error_ = std::move(reason);
     stopped_ = true;
     return false;
 }

@@ -44,15 +44,6 @@ struct ScannedLine {
     std::size_t textAfterQuote = std::string_view::npos;
 };
 
-// What ends the scanning of a file that is no text table.
-enum class ScanError {
-    none,
-    nulByte,        // binary data
-    longLine,       // a line longer than kLongestLine
-    longQuote,      // a quote still open after kLongestLine bytes
-    quoteNotClosed  // a quote still open at the end of the file
-};
-
 class CsvScanner {
   public:
     // Receives the lines. Returns false to stop the scanning (no further line follows).
@@ -80,9 +71,10 @@ class CsvScanner {
     // The end of the file: hands on a last line without line break. Returns false as feed.
     bool finish();
 
-    ScanError error() const { return error_; }
-    // The line of the error: where the NUL byte stands, or where the long or open line starts.
-    std::size_t errorLine() const { return errorLine_; }
+    // Why the file is no text table (a NUL byte, a line longer than kLongestLine, a quote never
+    // closed), in German; empty while it is one.
+    const std::string& error() const { return error_; }
+    bool binary() const { return binary_; }  // whether the error is a NUL byte
     // The line that the line not yet complete starts on.
     std::size_t lineStart() const { return lineStart_; }
     char separator() const { return separator_; }
@@ -106,7 +98,8 @@ class CsvScanner {
     std::size_t position(std::size_t at) const;
     void endCell(std::size_t at);
     bool endLine(std::size_t at);
-    bool fail(ScanError error, std::size_t line);
+    bool failBinary();
+    bool fail(std::string reason);
 
     Receiver& receiver_;
     char separator_;
@@ -129,8 +122,8 @@ class CsvScanner {
     std::size_t line_;       // the line the next byte stands on
     std::size_t lineStart_;  // the line the current line started on
     bool stopped_ = false;
-    ScanError error_ = ScanError::none;
-    std::size_t errorLine_ = 0;
+    std::string error_;
+    bool binary_ = false;
 };
 
 }  // namespace abitur::batch

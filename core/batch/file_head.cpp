@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "accepted_names.h"
+#include "csv_scanner.h"
 #include "text_join.h"
 
 namespace abitur::batch {
 
 namespace {
 
+constexpr std::size_t kHeaderSearchLines = 20;
+constexpr std::string_view kSeparators = ";\t,";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char lower(char c) {
@@ -21,10 +24,10 @@ bool mayBeSeparator(char c) {
     return c == '\t' || (c > ' ' && c < 0x7F && c != '"' && !alphanumeric);
 }
 
-bool startsWith(std::string_view text, std::initializer_list<unsigned char> signature) {
-    return text.size() >= signature.size() &&
-           std::equal(signature.begin(), signature.end(), text.begin(),
-                      [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+// Whether a line before the header is empty: nothing but blanks, separators and quotes, as a
+// spreadsheet writes an empty row.
+bool isEmptyLine(std::string_view text) {
+    return text.find_first_not_of(" \t\";,") == std::string_view::npos;
 }
 
 // The start of the line for a message: at most about 60 bytes, cut between characters, its
@@ -40,200 +43,158 @@ std::string excerpt(std::string_view text) {
 }
 
 std::string missingColumns(const Header& header) {
-    std::string missing;
-    std::size_t count = 0;
+    std::vector<std::string_view> missing;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         if (header.slotColumns[s] == kNoColumn) {
-            missing += (missing.empty() ? "" : ", ") + std::string(slotName(s));
-            ++count;
+            missing.push_back(slotName(s));
         }
     }
-    const auto last = missing.rfind(", ");
-    if (last != std::string::npos) {
-        missing.replace(last, 2, " und ");
+    std::string list;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        list += concat({i == 0 ? "" : i + 1 == missing.size() ? " und " : ", ", missing[i]});
     }
     return concat({"Der Kopfzeile (Zeile ", number(header.line), ") ",
-                   count == 1 ? "fehlt die Spalte " : "fehlen die Spalten ", missing, "."});
-}
-
-std::string columnNamedTwice(const Header& header, std::size_t first, std::size_t second,
-                             std::string_view what) {
-    return concat({"Die Spalten ", number(first + 1), " (", quoted(excerpt(header.names[first])),
-                   ") und ", number(second + 1), " (", quoted(excerpt(header.names[second])),
-                   ") der Kopfzeile (Zeile ", number(header.line), ") stehen beide für ", what,
-                   "."});
+                   missing.size() == 1 ? "fehlt die Spalte " : "fehlen die Spalten ", list, "."});
 }
 
 }  // namespace
 
-std::optional<FilePrefix> readPrefix(std::string_view bytes, bool atEnd) {
-    FilePrefix prefix;
-    if (!atEnd && bytes.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(bytes)) {
-        return std::nullopt;
-    }
-    if (bytes.starts_with(kByteOrderMark)) {
-        prefix.byteOrderMark = true;
-        prefix.length = kByteOrderMark.size();
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    constexpr std::string_view kSep = "sep=";
-    for (std::size_t i = 0; i < std::min(bytes.size(), kSep.size()); ++i) {
-        if (lower(bytes[i]) != kSep[i]) {
-            return prefix;
+// The search for the header under one separator, fed the file's bytes after its prefix. It is
+// over once it found the header (and error() says so when a slot is named twice), or saw 20
+// lines that are not empty without it, or found the file unreadable.
+class HeaderSearch : private CsvScanner::Receiver {
+  public:
+    HeaderSearch(char separator, std::size_t firstLine, bool byteOrderMark)
+        : scanner_(separator, firstLine, *this) {
+        if (byteOrderMark) {
+            decoder_.startsWithByteOrderMark();
         }
     }
-    // "sep=X", then a line break or the end of the file; a CR may be followed by an LF.
-    const std::size_t breakAt = kSep.size() + 1;
-    const std::string_view after = bytes.substr(std::min(bytes.size(), breakAt));
-    if (!atEnd && (bytes.size() <= breakAt || after == "\r")) {
-        return std::nullopt;
-    }
-    if (bytes.size() < breakAt || !mayBeSeparator(bytes[kSep.size()]) ||
-        !(after.empty() || after[0] == '\r' || after[0] == '\n')) {
-        return prefix;
-    }
-    prefix.separator = bytes[kSep.size()];
-    prefix.length +=
-        breakAt + std::min<std::size_t>(after.size(), after.starts_with("\r\n") ? 2 : 1);
-    return prefix;
-}
 
-bool isEmptyLine(std::string_view text) {
-    return text.find_first_not_of(" \t\";,") == std::string_view::npos;
-}
-
-std::string scanErrorText(ScanError error, std::size_t line, std::string_view fileStart) {
-    switch (error) {
-        case ScanError::nulByte:
-            if (startsWith(fileStart, {0xFF, 0xFE}) || startsWith(fileStart, {0xFE, 0xFF})) {
-                return "Die Datei ist als UTF-16 gespeichert. Bitte im Tabellenprogramm als "
-                       "„CSV UTF-8“ oder „CSV (Trennzeichen-getrennt)“ speichern.";
-            }
-            if (startsWith(fileStart, {'P', 'K', 3, 4}) ||
-                startsWith(fileStart, {0xD0, 0xCF, 0x11, 0xE0})) {
-                return "Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine Textdatei. "
-                       "Bitte im Tabellenprogramm als CSV speichern.";
-            }
-            return concat({"Die Datei enthält Binärdaten (ein Nullbyte in Zeile ", number(line),
-                           ") und ist keine Textdatei."});
-        case ScanError::longLine:
-            return concat({"Zeile ", number(line), " ist länger als 64 KiB."});
-        case ScanError::longQuote:
-            return concat({"Das Anführungszeichen in Zeile ", number(line),
-                           " wird nicht geschlossen: Die Zeile wäre länger als 64 KiB."});
-        case ScanError::quoteNotClosed:
-            return concat({"Das Anführungszeichen in Zeile ", number(line),
-                           " wird bis zum Ende der Datei nicht geschlossen."});
-        case ScanError::none:
-            break;
-    }
-    return {};
-}
-
-HeaderSearch::HeaderSearch(char separator, std::size_t firstLine, bool byteOrderMark)
-    : scanner_(separator, firstLine, *this) {
-    if (byteOrderMark) {
-        decoder_.startsWithByteOrderMark();
-    }
-}
-
-void HeaderSearch::feed(std::string_view bytes) {
-    over_ = over_ || !scanner_.feed(bytes);
-}
-
-void HeaderSearch::finish() {
-    scanner_.finish();
-    over_ = true;
-}
-
-bool HeaderSearch::line(const ScannedLine& line) {
-    const DecodedLine decoded = decoder_.decode(line);
-    if (decoded.how == Decoded::unreadable) {
-        error_ = concat({"Zeile ", number(line.line),
-                         " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text."});
+    void feed(std::string_view bytes) { over_ = !scanner_.feed(bytes) || over_; }
+    void finish() {
+        scanner_.finish();
         over_ = true;
-    } else if (!isEmptyLine(decoded.text)) {
-        nonEmptyLines_.push_back(line.line);
-        candidate(decoded, line.line);
-        over_ = over_ || nonEmptyLines_.size() == kHeaderSearchLines;
     }
-    return !over_;
-}
 
-// A line that is not empty: the header when its cells name all of P1 to P5.
-void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
-    Header header;
-    header.separator = scanner_.separator();
-    header.line = number;
-    header.slotColumns.fill(kNoColumn);
-    std::size_t slotsNamed = 0;
-    std::string namedTwice;
-    for (const CellSpan& cell : line.cells) {
-        const std::size_t column = header.names.size();
-        header.names.emplace_back(line.text.substr(cell.begin, cell.end - cell.begin));
-        const std::size_t named = choiceColumnNamed(header.names.back());
-        if (named == kNoChoiceColumn) {
-            continue;
+    bool over() const { return over_; }
+    // Whether it may still find a header on the line or before it.
+    bool mayFindBy(std::size_t line) const { return !over_ && scanner_.lineStart() <= line; }
+    const std::optional<Header>& header() const { return header_; }
+    const TextDecoder& decoder() const { return decoder_; }
+    std::size_t slotsNamed() const { return slotsNamed_; }  // the most by a line not naming all
+    const std::string& error() const { return error_.empty() ? scanner_.error() : error_; }
+    bool binary() const { return scanner_.binary(); }
+
+    // Why no header was found, when none was.
+    std::string noHeaderReason() const {
+        if (nonEmptyLines_.empty()) {
+            return "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.";
         }
-        const bool bll = named == kBllColumnName;
-        std::size_t& place = bll ? header.bllColumn : header.slotColumns[named];
-        if (place != kNoColumn) {
-            if (namedTwice.empty()) {
-                namedTwice = columnNamedTwice(header, place, column, bll ? "BLL" : slotName(named));
+        if (mostNamed_) {
+            return missingColumns(*mostNamed_);
+        }
+        const bool all = nonEmptyLines_.size() < kHeaderSearchLines;
+        return concat({"Die Datei hat keine Kopfzeile: ",
+                       all ? "Keine ihrer Zeilen" : "Keine der ersten 20 nicht leeren Zeilen",
+                       " nennt die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder "
+                       "„Prüfungsfach 1“). Die erste nicht leere Zeile (Zeile ",
+                       number(nonEmptyLines_.front()), "): ", quoted(excerpt(firstLine_))});
+    }
+
+  private:
+    bool line(const ScannedLine& line) override {
+        const DecodedLine decoded = decoder_.decode(line);
+        if (decoded.how == Decoded::unreadable) {
+            error_ = concat({"Zeile ", number(line.line),
+                             " ist weder UTF-8 noch Windows-1252 und damit kein lesbarer Text."});
+            over_ = true;
+        } else if (!isEmptyLine(decoded.text)) {
+            nonEmptyLines_.push_back(line.line);
+            if (nonEmptyLines_.size() == 1) {
+                firstLine_ = decoded.text;
             }
-            continue;
+            candidate(decoded, line.line);
+            over_ = over_ || nonEmptyLines_.size() == kHeaderSearchLines;
         }
-        place = column;
-        slotsNamed += bll ? 0 : 1;
+        return !over_;
     }
-    if (nonEmptyLines_.size() == 1) {
-        firstLine_ = line.text;
-    }
-    if (slotsNamed == kExamSlots) {
-        header.skippedLines.assign(nonEmptyLines_.begin(), nonEmptyLines_.end() - 1);
-        header_ = std::move(header);
-        error_ = std::move(namedTwice);
-        over_ = true;
-    } else if (slotsNamed > mostNamedCount_) {
-        mostNamed_ = std::move(header);
-        mostNamedCount_ = slotsNamed;
-    }
-}
 
-std::string HeaderSearch::noHeaderReason() const {
-    if (nonEmptyLines_.empty()) {
-        return "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.";
+    // A line that is not empty: the header when its cells name all of P1 to P5.
+    void candidate(const DecodedLine& line, std::size_t number) {
+        Header header{.separator = scanner_.separator(), .line = number};
+        header.slotColumns.fill(kNoColumn);
+        std::size_t named = 0;
+        std::string twice;
+        for (const CellSpan& cell : line.cells) {
+            const std::size_t column = header.names.size();
+            header.names.emplace_back(line.text.substr(cell.begin, cell.end - cell.begin));
+            const std::size_t choice = choiceColumnNamed(header.names.back());
+            const bool bll = choice == kBllColumnName;
+            if (choice == kNoChoiceColumn) {
+                continue;
+            }
+            std::size_t& place = bll ? header.bllColumn : header.slotColumns[choice];
+            if (place == kNoColumn) {
+                place = column;
+                named += bll ? 0 : 1;
+            } else if (twice.empty()) {
+                twice =
+                    concat({"Die Spalten ", batch::number(place + 1), " (",
+                            quoted(excerpt(header.names[place])), ") und ",
+                            batch::number(column + 1), " (", quoted(excerpt(header.names[column])),
+                            ") der Kopfzeile (Zeile ", batch::number(number), ") stehen beide für ",
+                            bll ? "BLL" : slotName(choice), "."});
+            }
+        }
+        if (named == kExamSlots) {
+            header.skippedLines.assign(nonEmptyLines_.begin(), nonEmptyLines_.end() - 1);
+            header_ = std::move(header);
+            error_ = std::move(twice);
+            over_ = true;
+        } else if (named > slotsNamed_) {
+            mostNamed_ = std::move(header);
+            slotsNamed_ = named;
+        }
     }
-    if (mostNamed_) {
-        return missingColumns(*mostNamed_);
-    }
-    const bool all = nonEmptyLines_.size() < kHeaderSearchLines;
-    return concat({"Die Datei hat keine Kopfzeile: ",
-                   all ? "Keine ihrer Zeilen" : "Keine der ersten 20 nicht leeren Zeilen",
-                   " nennt die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder "
-                   "„Prüfungsfach 1“). Die erste nicht leere Zeile (Zeile ",
-                   number(nonEmptyLines_.front()), "): ", quoted(excerpt(firstLine_))});
-}
+
+    CsvScanner scanner_;
+    TextDecoder decoder_;
+    bool over_ = false;
+    std::optional<Header> header_;
+    std::string error_;
+    std::vector<std::size_t> nonEmptyLines_;
+    std::string firstLine_;            // the text of the first line that is not empty
+    std::optional<Header> mostNamed_;  // the line naming the most slots, not all
+    std::size_t slotsNamed_ = 0;
+};
 
 FileHead::FileHead() = default;
 FileHead::~FileHead() = default;
 
+const Header& FileHead::header() const {
+    return *chosen_->header();
+}
+
+const TextDecoder& FileHead::decoder() const {
+    return chosen_->decoder();
+}
+
 FileHead::Outcome FileHead::feed(std::string_view bytes) {
     held_ += bytes;
-    if (prefix_) {
+    if (prefixKnown_) {
         for (const auto& search : searches_) {
             search->feed(bytes);
         }
-    } else if ((prefix_ = readPrefix(held_, false))) {
-        start();
+    } else if (!readPrefix(false)) {
+        return error_.empty() ? Outcome::undecided : Outcome::failed;
     }
     return decide();
 }
 
 FileHead::Outcome FileHead::finish() {
-    if (!prefix_) {
-        prefix_ = readPrefix(held_, true);
-        start();
+    if (!prefixKnown_ && !readPrefix(true)) {
+        return Outcome::failed;
     }
     for (const auto& search : searches_) {
         search->finish();
@@ -241,19 +202,46 @@ FileHead::Outcome FileHead::finish() {
     return decide();
 }
 
-// Once the prefix is known: a search for each separator, fed what came after the prefix.
-void FileHead::start() {
+// The byte order mark and the "sep=X" line (then a line break or the end of the file) at the
+// file's start, once no more bytes could change them; then a search for each separator, fed
+// what came after them. False while they are not known, or when the file is binary data.
+bool FileHead::readPrefix(bool atEnd) {
+    std::string_view bytes = held_;
+    if (bytes.starts_with(kByteOrderMark)) {
+        byteOrderMark_ = true;
+        prefixLength_ = kByteOrderMark.size();
+        bytes.remove_prefix(kByteOrderMark.size());
+    } else if (!atEnd && kByteOrderMark.starts_with(bytes)) {
+        return false;
+    }
+    const std::string_view sep = "sep=";
+    const auto mismatch = std::mismatch(sep.begin(), sep.end(), bytes.begin(), bytes.end(),
+                                        [](char a, char b) { return a == lower(b); });
+    const std::string_view after = bytes.substr(std::min(bytes.size(), sep.size() + 1));
+    if (mismatch.first == sep.end() || mismatch.second == bytes.end()) {  // "sep=" begun
+        if (!atEnd && (bytes.size() <= sep.size() + 1 || after == "\r")) {
+            return false;
+        }
+        if (bytes.size() > sep.size() && mayBeSeparator(bytes[sep.size()]) &&
+            (after.empty() || after[0] == '\r' || after[0] == '\n')) {
+            separator_ = bytes[sep.size()];
+            prefixLength_ += sep.size() + 1 +
+                             std::min<std::size_t>(after.size(), after.starts_with("\r\n") ? 2 : 1);
+        }
+    }
+    prefixKnown_ = true;
     const std::string_view separators =
-        prefix_->separator != 0 ? std::string_view(&prefix_->separator, 1) : kSeparators;
+        separator_ != 0 ? std::string_view(&separator_, 1) : kSeparators;
     for (char separator : separators) {
-        searches_.push_back(
-            std::make_unique<HeaderSearch>(separator, firstLine(), prefix_->byteOrderMark));
+        searches_.push_back(std::make_unique<HeaderSearch>(separator, firstLine(), byteOrderMark_));
         searches_.back()->feed(lines());
     }
+    return true;
 }
 
 // The search that found the header on the earliest line (of two on one line, the one tried
-// first) once no other can still find one before it.
+// first), once no other can still find one before it. Without a header: the reason of the line
+// that named most of the slots, under any separator, else the first separator's.
 FileHead::Outcome FileHead::decide() {
     const HeaderSearch* best = nullptr;
     for (const auto& search : searches_) {
@@ -261,34 +249,42 @@ FileHead::Outcome FileHead::decide() {
             best = search.get();
         }
     }
-    const bool allOver = std::all_of(searches_.begin(), searches_.end(),
-                                     [](const auto& search) { return search->over(); });
-    if (best) {
-        for (const auto& search : searches_) {
-            if (search.get() != best && search->mayFindBy(best->header()->line)) {
-                return Outcome::undecided;
-            }
+    for (const auto& search : searches_) {
+        if (best ? search.get() != best && search->mayFindBy(best->header()->line)
+                 : !search->over()) {
+            return Outcome::undecided;
         }
+    }
+    if (best) {
         chosen_ = best;
         error_ = best->error();
         return error_.empty() ? Outcome::found : Outcome::failed;
     }
-    if (searches_.empty() || !allOver) {
-        return Outcome::undecided;
-    }
-    // No header: the line that named most of the slots, under any separator; else the first
-    // separator's reason.
     const HeaderSearch* reason = searches_.front().get();
     for (const auto& search : searches_) {
-        if (search->slotsNamed() > reason->slotsNamed()) {
-            reason = search.get();
-        }
+        reason = search->slotsNamed() > reason->slotsNamed() ? search.get() : reason;
     }
-    error_ = reason->slotsNamed() == 0 && reason->scanError() != ScanError::none
-                 ? scanErrorText(reason->scanError(), reason->scanErrorLine(), fileStart())
-             : reason->slotsNamed() == 0 && !reason->error().empty() ? reason->error()
-                                                                     : reason->noHeaderReason();
+    const bool failed = reason->slotsNamed() == 0 && !reason->error().empty();
+    error_ = failed ? reason->error() : reason->noHeaderReason();
+    if (failed && reason->binary()) {
+        error_ = binaryReason(held_, error_);
+    }
     return Outcome::failed;
+}
+
+std::string binaryReason(std::string_view fileStart, std::string_view nulByte) {
+    const auto starts = [fileStart](std::string_view bytes) {
+        return fileStart.starts_with(bytes);
+    };
+    if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+        return "Die Datei ist als UTF-16 gespeichert. Bitte im Tabellenprogramm als „CSV UTF-8“ "
+               "oder „CSV (Trennzeichen-getrennt)“ speichern.";
+    }
+    if (starts("PK\3\4") || starts("\xD0\xCF\x11\xE0")) {
+        return "Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine Textdatei. Bitte im "
+               "Tabellenprogramm als CSV speichern.";
+    }
+    return std::string(nulByte);
 }
 
 }  // namespace abitur::batch

@@ -78,7 +78,7 @@ class YearGroupReader::Lines : private CsvScanner::Receiver {
     YearGroupSink& sink_;
     std::unique_ptr<FileHead> head_;  // until the header is known
     std::optional<CsvScanner> scanner_;
-    std::string fileStart_;
+    std::string fileStart_;  // the file's first bytes, which tell what binary data is
     Header header_;
     bool choicesJoined_ = false;  // whether the header has P1 to P5 and BLL one after the other
     TextDecoder decoder_;
@@ -121,7 +121,8 @@ bool YearGroupReader::Lines::afterHead(FileHead::Outcome outcome) {
 
 bool YearGroupReader::Lines::stopped() {
     if (error_.empty()) {
-        error_ = scanErrorText(scanner_->error(), scanner_->errorLine(), fileStart_);
+        error_ =
+            scanner_->binary() ? binaryReason(fileStart_, scanner_->error()) : scanner_->error();
     }
     return false;
 }
