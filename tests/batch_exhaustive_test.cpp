@@ -141,13 +141,14 @@ TEST(YearGroupAgainstWindowTest, EveryReachableChoiceReadsAsTheWindowEvaluatesIt
         ASSERT_EQ(pupil.error, "") << where;
         ASSERT_EQ(abitur::test::describe(pupil.result), abitur::test::describe(clicked)) << where;
         ASSERT_TRUE(pupil.result == clicked) << where;
-        std::vector<std::string_view> shown;
+        // The hints are the captions the window shows, joined.
+        std::string shown;
         for (const view::HintFace& hint : view::displayState(clicked).hints) {
             if (clicked.hintsRecomputed && !hint.caption.empty()) {
-                shown.push_back(hint.caption);
+                shown += (shown.empty() ? "" : ", ") + std::string(hint.caption);
             }
         }
-        ASSERT_EQ(shownHints(pupil.result), shown) << where;
+        ASSERT_EQ(test::hintList(pupil.result), shown) << where;
     }
 }
 

@@ -70,9 +70,7 @@ inline std::string verdictDigits(const CheckResult& r) {
 // The hints the window shows, joined by ", ".
 inline std::string hintList(const CheckResult& r) {
     std::string text;
-    for (std::string_view hint : shownHints(r)) {
-        text += (text.empty() ? "" : ", ") + std::string(hint);
-    }
+    appendHintList(text, r);
     return text;
 }
 

@@ -106,9 +106,7 @@ const NameTable& nameTable() {
 }
 
 const Meaning* findMeaning(std::string_view cell) {
-    Folded folded;
-    foldInto(cell, folded);
-    const std::string_view name = folded.view();
+    const std::string name = fold(cell);
     const NameTable& table = nameTable();
     const auto at =
         std::lower_bound(table.begin(), table.end(), name,

@@ -32,11 +32,6 @@ constexpr uint64_t bytesEqual(uint64_t word, unsigned char byte) {
     return zeroBytes(word ^ (kOnes * byte));
 }
 
-// The high bit of each byte below 0x20 (the control characters of ASCII).
-constexpr uint64_t bytesBelowSpace(uint64_t word) {
-    return ~(((word & kLows) + kOnes * 0x60) | word) & kHighs;
-}
-
 // The high bits of the word's eight bytes as the eight lowest bits, the first byte's lowest.
 constexpr uint32_t gatherHighBits(uint64_t highs) {
     return uint32_t(((highs >> 7) * 0x0102040810204080ULL) >> 56);
@@ -163,26 +158,6 @@ inline std::size_t findHigh(std::string_view text, std::size_t from) {
         ++i;
     }
     return i;
-}
-
-// Whether the text may hold a control character: a byte below 0x20, DEL, or the lead byte of
-// U+0080 to U+00BF (of which U+0080 to U+009F are the C1 controls).
-inline bool mayHoldControls(std::string_view text) {
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        const uint64_t w = scan::wordAt(text.data() + i);
-        if ((scan::bytesBelowSpace(w) | scan::bytesEqual(w, 0x7F) | scan::bytesEqual(w, 0xC2)) !=
-            0) {
-            return true;
-        }
-    }
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F || c == 0xC2) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace abitur::batch

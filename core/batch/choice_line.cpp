@@ -28,17 +28,8 @@ std::string unknownName(std::string_view column, std::string_view cell, bool fie
                    " (am nächsten kommt ", quoted(nearestName(cell, field)), ")."});
 }
 
-// Some of the slots P1 to P5, in order; kept without allocating, since every line is checked.
-struct Slots {
-    std::array<std::size_t, kExamSlots> slots{};
-    std::size_t count = 0;
-
-    void add(std::size_t slot) { slots[count++] = slot; }
-    std::size_t operator[](std::size_t i) const { return slots[i]; }
-    std::size_t size() const { return count; }
-    const std::size_t* begin() const { return slots.data(); }
-    const std::size_t* end() const { return slots.data() + count; }
-};
+// Some of the slots P1 to P5, in order.
+using Slots = std::vector<std::size_t>;
 
 // "P1 und in P3", "P1, P3 und in P5"
 std::string slotList(const Slots& slots) {
@@ -55,7 +46,7 @@ Slots slotsWith(const Choice& choice, int32_t column, std::size_t count) {
     Slots slots;
     for (std::size_t s = 0; s < count; ++s) {
         if (choice.subjects[s] != nullptr && choice.subjects[s]->column == column) {
-            slots.add(s);
+            slots.push_back(s);
         }
     }
     return slots;
@@ -101,11 +92,8 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
     }
     for (std::size_t s = 0; s < kExamSlots - 1; ++s) {
         if (choice.subjects[s] == oral) {
-            Slots both;
-            both.add(s);
-            both.add(P5);
-            problems.push_back(concat(
-                {oral->name, " steht in ", slotList(both), "; kein Fach wird zweimal geprüft."}));
+            problems.push_back(concat({oral->name, " steht in ", slotList({s, P5}),
+                                       "; kein Fach wird zweimal geprüft."}));
         }
     }
 }

@@ -5,9 +5,9 @@
 //
 // The scanner looks at each byte once, as the bytes arrive in pieces of any size, and hands on
 // each line as soon as it is complete: a file of any length needs no more memory than its
-// longest line. A line that lies in one piece and has no quotes is handed on where it stands in
-// the piece; others are copied together. The cells keep the file's bytes: decoding them is the
-// reader's.
+// longest line. The usual line, without quotes and within one piece, is read in one go and
+// handed on where it stands in the piece; others go through the state machine into a copy. The
+// cells keep the file's bytes: decoding them is the reader's.
 #pragma once
 
 #include <cstddef>
@@ -60,7 +60,7 @@ class CsvScanner {
     CsvScanner(char separator, std::size_t firstLine, Receiver& receiver)
         : receiver_(receiver),
           separator_(separator),
-          cellBytes_({separator, '"', '\n', '\r', '\0'}),
+          bytes_({separator, '"', '\n', '\r', '\0'}),
           line_(firstLine),
           lineStart_(firstLine) {}
 
@@ -90,29 +90,20 @@ class CsvScanner {
     };
 
     bool plainLine(std::size_t& i);
-    bool text(std::size_t end);
-    bool special(std::size_t at);
-    bool quote(std::size_t at);
+    bool text(std::string_view run);
+    bool special(char c);
     bool count(std::size_t bytes);
-    void copyLine(std::size_t end);
-    std::size_t position(std::size_t at) const;
-    void endCell(std::size_t at);
-    bool endLine(std::size_t at);
+    void endCell();
+    bool endLine();
     bool failBinary();
     bool fail(std::string reason);
 
     Receiver& receiver_;
     char separator_;
     State state_ = State::cellStart;
-    ByteFinder<5> cellBytes_;                       // the bytes that end a run outside quotes
-    ByteFinder<3> quotedBytes_{{'"', '\n', '\0'}};  // and inside them
-    std::string_view piece_;                        // the bytes being fed
-    // Whether the current line is still where it stands in the piece, from lineBegin_, and no
-    // quote of it was left out; else its text so far is in text_.
-    bool inPiece_ = true;
-    std::size_t lineBegin_ = 0;
-    std::size_t runBegin_ = 0;  // in the piece: where the bytes not yet taken begin
-    std::string text_;
+    ByteFinder<5> bytes_;     // the bytes that end a run
+    std::string_view piece_;  // the bytes being fed
+    std::string text_;        // of the line not yet complete
     std::vector<CellSpan> cells_;
     std::size_t cellBegin_ = 0;
     std::size_t length_ = 0;  // of the line as written: with its quotes, without its line break

@@ -4,88 +4,50 @@ namespace abitur::batch {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The folded form of ä, ö, ü, ß (either case) and ẞ at text[i], or empty.
-std::string_view foldedLetter(std::string_view text, std::size_t i, std::size_t& length) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    length = 2;
-    if (byte(0) == 0xC3 && i + 1 < text.size()) {
-        switch (byte(1)) {
-            case 0x84:
-            case 0xA4:
-                return "ae";
-            case 0x96:
-            case 0xB6:
-                return "oe";
-            case 0x9C:
-            case 0xBC:
-                return "ue";
-            case 0x9F:
-                return "ss";
-            default:
-                return {};
+// The folded form of ä, ö, ü, ß (either case) or ẞ in UTF-8 at the start of the text, and the
+// bytes it takes there; empty when none stands there.
+std::string_view foldedLetter(std::string_view text, std::size_t& length) {
+    static constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
+        {"ä", "ae"}, {"Ä", "ae"}, {"ö", "oe"}, {"Ö", "oe"}, {"ü", "ue"},
+        {"Ü", "ue"}, {"ß", "ss"}, {"ẞ", "ss"}, {"\u00A0", " "}};
+    for (const auto& [letter, folded] : kLetters) {
+        if (text.starts_with(letter)) {
+            length = letter.size();
+            return folded;
         }
-    }
-    length = 3;
-    if (byte(0) == 0xE1 && i + 2 < text.size() && byte(1) == 0xBA && byte(2) == 0x9E) {
-        return "ss";
     }
     return {};
 }
 
-// Appends the folded form of one character at text[i] and returns the bytes it took.
-std::size_t foldOne(std::string_view text, std::size_t i, Folded& out) {
-    const char c = text[i];
-    if (c >= 'A' && c <= 'Z') {
-        out.add(static_cast<char>(c - 'A' + 'a'));
-        return 1;
-    }
-    std::size_t length = 1;
-    if (static_cast<unsigned char>(c) >= 0x80) {
-        const std::string_view letter = foldedLetter(text, i, length);
-        if (!letter.empty()) {
-            out.add(letter);
-            return length;
-        }
-    }
-    out.add(c);
-    return 1;
-}
-
-bool isNoBreakSpace(std::string_view text, std::size_t i) {
-    return i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xC2 &&
-           static_cast<unsigned char>(text[i + 1]) == 0xA0;
-}
-
 }  // namespace
 
-void foldInto(std::string_view text, Folded& out) {
+std::string fold(std::string_view text) {
     if (text.size() > kLongestName) {
-        out.markTooLong();
-        return;
+        return {};
     }
+    std::string out;
     bool blank = false;
     for (std::size_t i = 0; i < text.size();) {
-        if (isBlank(text[i]) || isNoBreakSpace(text, i)) {
+        std::size_t length = 1;
+        std::string_view letter = foldedLetter(text.substr(i), length);
+        if (letter.empty()) {
+            const char c = text[i];
+            letter = c == '\t' ? " " : std::string_view(&text[i], 1);
+        }
+        if (letter == " ") {
             blank = true;
-            i += isBlank(text[i]) ? 1 : 2;
-            continue;
+        } else {
+            if (blank && !out.empty()) {
+                out += ' ';
+            }
+            blank = false;
+            for (char c : letter) {
+                out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            }
         }
-        if (blank && !out.empty()) {
-            out.add(' ');
-        }
-        blank = false;
-        i += foldOne(text, i, out);
+        i += length;
     }
-}
-
-std::string fold(std::string_view text) {
-    Folded folded;
-    foldInto(text, folded);
-    return std::string(folded.view());
+    return out;
 }
 
 }  // namespace abitur::batch

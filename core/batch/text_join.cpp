@@ -1,7 +1,5 @@
 #include "text_join.h"
 
-#include "byte_scan.h"
-
 namespace abitur::batch {
 
 namespace {
@@ -16,10 +14,6 @@ bool isC1Control(std::string_view text, std::size_t i) {
 }  // namespace
 
 void appendShown(std::string& out, std::string_view text) {
-    if (!mayHoldControls(text)) {
-        out += text;
-        return;
-    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);

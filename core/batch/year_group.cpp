@@ -31,19 +31,6 @@ std::string_view slotName(std::size_t slot) {
 
 // The window's hint buttons take their captions from the hint texts when the BLL is assigned
 // (view::displayState), and keep them unseen otherwise.
-std::vector<std::string_view> shownHints(const CheckResult& result) {
-    std::vector<std::string_view> hints;
-    if (!result.hintsRecomputed) {
-        return hints;
-    }
-    for (std::string_view hint : result.hintTexts) {
-        if (!hint.empty()) {
-            hints.push_back(hint);
-        }
-    }
-    return hints;
-}
-
 void appendHintList(std::string& out, const CheckResult& result) {
     if (!result.hintsRecomputed) {
         return;

@@ -77,11 +77,8 @@ bool allRulesMet(const CheckResult& result);
 // The seven verdicts as bits: bit r is set when rule r (from 0) is met.
 std::size_t verdictBits(const CheckResult& result);
 
-// The replacement hints that the window shows for the result, in the order of its hint buttons:
-// the captions of the hint buttons that are not blank. Empty when no BLL is assigned.
-std::vector<std::string_view> shownHints(const CheckResult& result);
-
-// Appends the shown hints joined by ", ", as the reports write them.
+// Appends the replacement hints that the window shows for the result, in the order of its hint
+// buttons (the captions that are not blank), joined by ", "; nothing when no BLL is assigned.
 void appendHintList(std::string& out, const CheckResult& result);
 
 // The counts of a report's summary.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -27,11 +26,7 @@ constexpr std::size_t kQuotedExtras = 3;
 std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& ofLine,
                                const std::vector<std::string>& ofChoice, std::string& out) {
     const std::string& first = ofLine.empty() ? ofChoice.front() : ofLine.front();
-    out = "Zeile ";
-    std::array<char, 24> digits;
-    const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), line);
-    out.append(digits.data(), end);
-    out += first.starts_with("Spalte ") ? ", " : ": ";
+    out = concat({"Zeile ", number(line), first.starts_with("Spalte ") ? ", " : ": "});
     const std::size_t start = out.size();
     for (const std::vector<std::string>* problems : {&ofLine, &ofChoice}) {
         for (const std::string& problem : *problems) {
