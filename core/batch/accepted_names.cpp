@@ -114,10 +114,6 @@ const Meaning* findMeaning(std::string_view cell) {
     return !name.empty() && at != table.end() && at->first == name ? &at->second : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // A header cell as column names are compared: folded, without a remark in brackets at its end,
 // without blanks and dots.
 std::string columnKey(std::string_view cell) {

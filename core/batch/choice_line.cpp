@@ -1,5 +1,7 @@
 #include "choice_line.h"
 
+#include <algorithm>
+
 #include "selection_commands.h"
 #include "text_join.h"
 
@@ -8,13 +10,10 @@ namespace abitur::batch {
 namespace {
 
 bool hasLetter(std::string_view text) {
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || byte >= 0x80) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               static_cast<unsigned char>(c) >= 0x80;
+    });
 }
 
 std::string unknownName(std::string_view column, std::string_view cell, bool field) {

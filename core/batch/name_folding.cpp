@@ -8,7 +8,7 @@ namespace {
 // bytes it takes there; empty when none stands there.
 std::string_view foldedLetter(std::string_view text, std::size_t& length) {
     static constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
-        {"ä", "ae"}, {"Ä", "ae"}, {"ö", "oe"}, {"Ö", "oe"}, {"ü", "ue"},
+        {"ä", "ae"}, {"Ä", "ae"}, {"ö", "oe"}, {"Ö", "oe"},    {"ü", "ue"},
         {"Ü", "ue"}, {"ß", "ss"}, {"ẞ", "ss"}, {"\u00A0", " "}};
     for (const auto& [letter, folded] : kLetters) {
         if (text.starts_with(letter)) {

@@ -69,12 +69,7 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-}  // namespace
-
-std::string_view encodingName(Encoding encoding) {
-    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
-}
-
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = findHigh(bytes, 0); i < bytes.size(); i = findHigh(bytes, i)) {
         const std::size_t length = sequenceLength(bytes, i);
@@ -84,6 +79,12 @@ bool isValidUtf8(std::string_view bytes) {
         i += length;
     }
     return true;
+}
+
+}  // namespace
+
+std::string_view encodingName(Encoding encoding) {
+    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
 }
 
 DecodedLine TextDecoder::decode(const ScannedLine& line) {

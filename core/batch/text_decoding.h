@@ -53,7 +53,4 @@ class TextDecoder {
     std::vector<std::pair<uint32_t, uint32_t>> grown_;
 };
 
-// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool isValidUtf8(std::string_view bytes);
-
 }  // namespace abitur::batch

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "byte_scan.h"
 #include "text_join.h"
 #include "verdict_announcement.h"
 

@@ -11,11 +11,6 @@ bool Header::isChoiceColumn(std::size_t column) const {
            std::find(slotColumns.begin(), slotColumns.end(), column) != slotColumns.end();
 }
 
-bool allRulesMet(const CheckResult& result) {
-    return std::all_of(kRuleVerdicts.begin(), kRuleVerdicts.end(),
-                       [&](bool CheckResult::*verdict) { return result.*verdict; });
-}
-
 std::size_t verdictBits(const CheckResult& result) {
     std::size_t bits = 0;
     for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
@@ -32,28 +27,18 @@ std::string_view slotName(std::size_t slot) {
 // The window's hint buttons take their captions from the hint texts when the BLL is assigned
 // (view::displayState), and keep them unseen otherwise.
 void appendHintList(std::string& out, const CheckResult& result) {
-    if (!result.hintsRecomputed) {
-        return;
-    }
-    bool first = true;
+    const std::size_t start = out.size();
     for (std::string_view hint : result.hintTexts) {
-        if (!hint.empty()) {
-            out += first ? "" : ", ";
+        if (result.hintsRecomputed && !hint.empty()) {
+            out += out.size() > start ? ", " : "";
             out += hint;
-            first = false;
         }
     }
 }
 
 void Tally::count(const Pupil& pupil) {
     ++pupils;
-    if (!pupil.error.empty()) {
-        ++errors;
-    } else if (allRulesMet(pupil.result)) {
-        ++allMet;
-    } else {
-        ++open;
-    }
+    ++(!pupil.error.empty() ? errors : allRulesMet(pupil.result) ? allMet : open);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // either checked by the model or with the line's error; and the counts of a report's summary.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -55,16 +56,8 @@ std::string_view slotName(std::size_t slot);
 
 // The cell without the blanks around it. Inline: every line's cells are trimmed.
 inline std::string_view trimmed(std::string_view cell) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t first = 0;
-    std::size_t end = cell.size();
-    while (first < end && blank(cell[first])) {
-        ++first;
-    }
-    while (end > first && blank(cell[end - 1])) {
-        --end;
-    }
-    return cell.substr(first, end - first);
+    const std::size_t first = std::min(cell.find_first_not_of(" \t"), cell.size());
+    return cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
 }
 
 // Whether a cell holds nothing but blanks.
@@ -72,10 +65,12 @@ inline bool isBlankCell(std::string_view cell) {
     return trimmed(cell).empty();
 }
 
-bool allRulesMet(const CheckResult& result);
-
 // The seven verdicts as bits: bit r is set when rule r (from 0) is met.
 std::size_t verdictBits(const CheckResult& result);
+
+inline bool allRulesMet(const CheckResult& result) {
+    return verdictBits(result) == (std::size_t(1) << kRuleCount) - 1;
+}
 
 // Appends the replacement hints that the window shows for the result, in the order of its hint
 // buttons (the captions that are not blank), joined by ", "; nothing when no BLL is assigned.

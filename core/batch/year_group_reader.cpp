@@ -68,14 +68,13 @@ class YearGroupReader::Lines : private CsvScanner::Receiver {
     void readPupil(const DecodedLine& line, const ScannedLine& scanned);
     void collectProblems(Decoded how, std::size_t textAfterQuote, std::size_t cellCount);
     std::string cellName(std::size_t column) const;
-    std::string_view joinedChoice(const ScannedLine& scanned, std::size_t cellCount) const;
+    static std::string_view joinedChoice(const ChoiceCells& choice, bool quotes);
 
     YearGroupSink& sink_;
     std::unique_ptr<FileHead> head_;  // until the header is known
     std::optional<CsvScanner> scanner_;
     std::string fileStart_;  // the file's first bytes, which tell what binary data is
     Header header_;
-    bool choicesJoined_ = false;  // whether the header has P1 to P5 and BLL one after the other
     TextDecoder decoder_;
     ChoiceCache choices_;
     // Reused from line to line, so that a long file costs no allocation per line.
@@ -97,13 +96,6 @@ bool YearGroupReader::Lines::afterHead(FileHead::Outcome outcome) {
         return false;
     }
     header_ = head_->header();
-    choicesJoined_ = true;
-    for (std::size_t s = 1; s < kExamSlots; ++s) {
-        choicesJoined_ = choicesJoined_ && header_.slotColumns[s] == header_.slotColumns[s - 1] + 1;
-    }
-    choicesJoined_ =
-        choicesJoined_ && (header_.bllColumn == kNoColumn ||
-                           header_.bllColumn == header_.slotColumns[kExamSlots - 1] + 1);
     decoder_ = head_->decoder();
     fileStart_ = head_->fileStart();
     sink_.header(header_);
@@ -158,7 +150,7 @@ void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLin
         choice.slots[s] = cells_[header_.slotColumns[s]];
     }
     choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
-    const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(scanned, cellCount));
+    const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(choice, scanned.quotes));
     pupil_.line = scanned.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
     pupil_.quotes = scanned.quotes;
@@ -204,18 +196,20 @@ void YearGroupReader::Lines::collectProblems(Decoded how, std::size_t textAfterQ
     }
 }
 
-// The choice cells as they stand in the line, when the header has them one after the other (P1
-// to P5, then BLL, as tables mostly have them) and the line holds no quote; else empty.
-std::string_view YearGroupReader::Lines::joinedChoice(const ScannedLine& scanned,
-                                                      std::size_t cellCount) const {
-    const std::size_t first = header_.slotColumns[0];
-    const std::size_t last =
-        header_.bllColumn != kNoColumn ? header_.bllColumn : header_.slotColumns[kExamSlots - 1];
-    if (!choicesJoined_ || scanned.quotes || cellCount <= last) {
-        return {};
-    }
-    const char* begin = cells_[first].data();
-    return std::string_view(begin, std::size_t(cells_[last].data() + cells_[last].size() - begin));
+// The choice cells as they stand in a line without quotes, when they follow each other in it
+// (P1 to P5, then BLL, as tables mostly have them); else empty.
+std::string_view YearGroupReader::Lines::joinedChoice(const ChoiceCells& choice, bool quotes) {
+    const char* end = choice.slots[0].data();
+    const auto follows = [&end](std::string_view cell) {
+        const bool next = cell.data() == end && end != nullptr;
+        end = cell.data() + cell.size() + 1;  // after its separator
+        return next;
+    };
+    const bool joined = !quotes && std::all_of(choice.slots.begin(), choice.slots.end(), follows) &&
+                        (choice.bll.data() == nullptr || follows(choice.bll));
+    return joined ? std::string_view(choice.slots[0].data(),
+                                     std::size_t(end - 1 - choice.slots[0].data()))
+                  : std::string_view();
 }
 
 // How a message names a column: "P3", "BLL", „Name“ or its number from 1.
