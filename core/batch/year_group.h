@@ -2,7 +2,6 @@
 // either checked by the model or with the line's error; and the counts of a report's summary.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -56,8 +55,14 @@ std::string_view slotName(std::size_t slot);
 
 // The cell without the blanks around it. Inline: every line's cells are trimmed.
 inline std::string_view trimmed(std::string_view cell) {
-    const std::size_t first = std::min(cell.find_first_not_of(" \t"), cell.size());
-    return cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && blank(cell.front())) {
+        cell.remove_prefix(1);
+    }
+    while (!cell.empty() && blank(cell.back())) {
+        cell.remove_suffix(1);
+    }
+    return cell;
 }
 
 // Whether a cell holds nothing but blanks.
