@@ -26,7 +26,9 @@ constexpr std::size_t kQuotedExtras = 3;
 std::string_view lineErrorText(std::size_t line, const std::vector<std::string>& ofLine,
                                const std::vector<std::string>& ofChoice, std::string& out) {
     const std::string& first = ofLine.empty() ? ofChoice.front() : ofLine.front();
-    out = concat({"Zeile ", number(line), first.starts_with("Spalte ") ? ", " : ": "});
+    out.assign("Zeile ");  // into the text kept from the line before, without allocating
+    out += number(line);
+    out += first.starts_with("Spalte ") ? ", " : ": ";
     const std::size_t start = out.size();
     for (const std::vector<std::string>* problems : {&ofLine, &ofChoice}) {
         for (const std::string& problem : *problems) {
