@@ -1,6 +1,6 @@
 #include "choice_cache.h"
 
-#include <cstring>
+#include "byte_scan.h"
 
 namespace abitur::batch {
 
@@ -8,21 +8,15 @@ namespace {
 
 constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 
-uint64_t wordAt(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
-}
-
 // The key's bytes mixed eight at a time; the last eight are read as the last word, so that no
 // byte after the key is read.
 uint64_t hashOf(std::string_view key, bool joined) {
     uint64_t hash = key.size() * 2 + (joined ? 1 : 0);
     if (key.size() >= 8) {
         for (std::size_t i = 0; i + 8 < key.size(); i += 8) {
-            hash = (hash ^ wordAt(key.data() + i)) * kMix;
+            hash = (hash ^ scan::wordAt(key.data() + i)) * kMix;
         }
-        hash = (hash ^ wordAt(key.data() + key.size() - 8)) * kMix;
+        hash = (hash ^ scan::wordAt(key.data() + key.size() - 8)) * kMix;
     } else {
         uint64_t word = 0;
         for (char c : key) {
