@@ -58,11 +58,13 @@ class ByteFinder {
     explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
 
     // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
-    // begin + k is of the set, bit k of `highs` whether it is 0x80 or above.
+    // begin + k is of the set, of `firsts` whether it is the set's first byte, of `highs`
+    // whether it is 0x80 or above.
     struct Block {
         std::size_t begin = 0;
         std::size_t end = 0;
         uint64_t found = 0;
+        uint64_t firsts = 0;
         uint64_t highs = 0;
     };
 
@@ -73,15 +75,17 @@ class ByteFinder {
         std::size_t k = 0;
         if (b.end - at == kBlock) {
             for (; k < kBlock; k += 16) {
-                const auto [found, highs] = sixteen(p + k);
-                b.found |= uint64_t(found) << k;
-                b.highs |= uint64_t(highs) << k;
+                const Sixteen bits = sixteen(p + k);
+                b.found |= uint64_t(bits.found) << k;
+                b.firsts |= uint64_t(bits.firsts) << k;
+                b.highs |= uint64_t(bits.highs) << k;
             }
         }
         for (; at + k < b.end; ++k) {
             const char c = p[k];
             const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
             b.found |= uint64_t(of) << k;
+            b.firsts |= uint64_t(c == bytes_[0]) << k;
             b.highs |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
         }
         return b;
@@ -117,28 +121,36 @@ class ByteFinder {
   private:
     static constexpr std::size_t kBlock = 64;
 
-    // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is high.
-    std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
+    // A bit for each of the sixteen bytes at p, as in Block.
+    struct Sixteen {
+        uint32_t found = 0;
+        uint32_t firsts = 0;
+        uint32_t highs = 0;
+    };
+    Sixteen sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i found = _mm_setzero_si128();
-        for (char byte : bytes_) {
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(byte)));
+        const __m128i first = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
+        __m128i found = first;
+        for (std::size_t i = 1; i < N; ++i) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[i])));
         }
-        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(v))};
+        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
+                uint32_t(_mm_movemask_epi8(v))};
 #else
-        uint32_t found = 0;
-        uint32_t highs = 0;
+        Sixteen bits;
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
-            uint64_t marks = 0;
-            for (char byte : bytes_) {
-                marks |= scan::bytesEqual(word, static_cast<unsigned char>(byte));
+            const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
+            uint64_t marks = first;
+            for (std::size_t i = 1; i < N; ++i) {
+                marks |= scan::bytesEqual(word, static_cast<unsigned char>(bytes_[i]));
             }
-            found |= scan::gatherHighBits(marks) << half;
-            highs |= scan::gatherHighBits(word & scan::kHighs) << half;
+            bits.found |= scan::gatherHighBits(marks) << half;
+            bits.firsts |= scan::gatherHighBits(first) << half;
+            bits.highs |= scan::gatherHighBits(word & scan::kHighs) << half;
         }
-        return {found, highs};
+        return bits;
 #endif
     }
 

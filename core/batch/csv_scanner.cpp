@@ -37,48 +37,50 @@ bool CsvScanner::feed(std::string_view bytes) {
     return true;
 }
 
-// A whole line at piece_[i] without quotes, read in one go: the usual line. False, with nothing
+// A whole line at piece_[i] without quotes, read in one go: the usual line. Its separators are
+// the separator bits before the first bit of any other byte that ends a run. False, with nothing
 // taken, when the line holds a quote or a NUL byte, or does not end in the piece or in time.
 bool CsvScanner::plainLine(std::size_t& i) {
+    const std::string_view piece = piece_;
     const std::size_t begin = i;
-    std::size_t cellBegin = begin;
+    std::size_t cellBegin = 0;
     bool high = false;
-    auto block = bytes_.block(piece_, begin);
-    while (true) {
-        if (block.found == 0) {
-            high |= block.highs != 0;
-            if (block.end == piece_.size() || block.end - begin > kLongestLine) {
-                cells_.clear();
-                return false;
-            }
-            block = bytes_.block(piece_, block.end);
-            continue;
+    for (auto block = bytes_.block(piece, begin);; block = bytes_.block(piece, block.end)) {
+        const uint64_t others = block.found & ~block.firsts;
+        const uint64_t before = others != 0 ? (others & -others) - 1 : ~uint64_t(0);
+        for (uint64_t separators = block.firsts & before; separators != 0;
+             separators &= separators - 1) {
+            const std::size_t at = block.begin + std::size_t(std::countr_zero(separators)) - begin;
+            cells_.push_back({uint32_t(cellBegin), uint32_t(at)});
+            cellBegin = at + 1;
         }
-        const auto k = std::size_t(std::countr_zero(block.found));
-        const std::size_t at = block.begin + k;
-        const char c = piece_[at];
-        if (c == '"' || c == '\0' || at - begin > kLongestLine) {
+        high |= (block.highs & before) != 0;
+        const std::size_t at = block.begin + std::size_t(std::countr_zero(others));
+        const bool ends = others != 0 && piece[at] != '"' && piece[at] != '\0';
+        if (!ends &&
+            (others != 0 || block.end == piece.size() || block.end - begin > kLongestLine)) {
             cells_.clear();
             return false;
         }
-        cells_.push_back({uint32_t(cellBegin - begin), uint32_t(at - begin)});
-        cellBegin = at + 1;
-        if (c == separator_) {
-            block.found &= block.found - 1;
+        if (!ends) {
             continue;
         }
-        high |= (block.highs & ((uint64_t(1) << k) - 1)) != 0;
-        const bool more = receiver_.line({piece_.substr(begin, at - begin), cells_, lineStart_,
-                                          high, false, std::string_view::npos});
+        if (at - begin > kLongestLine) {
+            cells_.clear();
+            return false;
+        }
+        cells_.push_back({uint32_t(cellBegin), uint32_t(at - begin)});
+        const bool more = receiver_.line({piece.substr(begin, at - begin), cells_, lineStart_, high,
+                                          false, std::string_view::npos});
         cells_.clear();
         ++line_;
         lineStart_ = line_;
         stopped_ = !more;
         i = at + 1;
-        if (c == '\r') {
-            if (i == piece_.size()) {
+        if (piece[at] == '\r') {
+            if (i == piece.size()) {
                 state_ = State::afterReturn;
-            } else if (piece_[i] == '\n') {
+            } else if (piece[i] == '\n') {
                 ++i;
             }
         }
