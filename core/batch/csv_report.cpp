@@ -70,19 +70,19 @@ void CsvReport::header(const Header& header) {
 void CsvReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
     std::string& out = out_.text();
-    for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
-        if (pupil.quotes) {
+    // The cells of a line without quotes need none themselves: when none is a formula, they are
+    // the line's text as it stands.
+    const bool plain =
+        !pupil.quotes && std::none_of(pupil.cells.begin(), pupil.cells.end(),
+                                      [](std::string_view c) { return isFormulaLike(c); });
+    if (plain && pupil.text.data() == pupil.cells.front().data() &&
+        pupil.text.data() + pupil.text.size() ==
+            pupil.cells.back().data() + pupil.cells.back().size()) {
+        out += pupil.text;
+    } else {
+        for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
             cell(pupil.cells[i], i == 0);
-            continue;
         }
-        // A cell of a line without quotes needs none itself.
-        if (i > 0) {
-            out += separator_;
-        }
-        if (isFormulaLike(pupil.cells[i])) {
-            out += '\'';
-        }
-        out += pupil.cells[i];
     }
     const bool checked = pupil.error.empty();
     if (checked) {

@@ -32,8 +32,10 @@ struct Header {
 struct Pupil {
     std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
     std::span<const std::string_view> cells;  // one per column of the header, as read
+    // The line's cells as read, with the separator between each two: they are parts of it.
+    std::string_view text;
     // Whether the line holds a quote: without one, no cell holds a separator, a quote or a line
-    // break.
+    // break, and the text is the line as it stands.
     bool quotes = false;
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
     std::string_view problems;  // the error after its line number: "Spalte P3: …"

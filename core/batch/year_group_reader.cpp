@@ -155,6 +155,7 @@ void YearGroupReader::Lines::readPupil(const DecodedLine& line, const ScannedLin
     const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(choice, scanned.quotes));
     pupil_.line = scanned.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
+    pupil_.text = line.text;
     pupil_.quotes = scanned.quotes;
     if (problems_.empty() && outcome.problems.empty()) {
         pupil_.error = {};
