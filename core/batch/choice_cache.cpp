@@ -56,12 +56,11 @@ const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells, std::string_vie
 // of cells give the same key. Empty when the key would be longer than kLongestKey.
 std::string_view ChoiceCache::cellsKey(const ChoiceCells& cells) {
     key_.clear();
-    for (std::string_view cell : cells.slots) {
-        key_ += static_cast<char>(std::min<std::size_t>(cell.size(), 255));
+    for (std::string_view cell : {cells.slots[0], cells.slots[1], cells.slots[2], cells.slots[3],
+                                  cells.slots[4], cells.bll}) {
+        key_ += static_cast<char>(cell.size());  // a cell too long for it makes the key too long
         key_ += cell;
     }
-    key_ += static_cast<char>(std::min<std::size_t>(cells.bll.size(), 255));
-    key_ += cells.bll;
     return key_.size() <= kLongestKey ? std::string_view(key_) : std::string_view();
 }
 

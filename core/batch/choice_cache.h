@@ -1,7 +1,6 @@
 // What the reader made of the choices it has read, by the text of their cells.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>

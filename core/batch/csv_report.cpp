@@ -6,16 +6,8 @@
 
 namespace abitur::batch {
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-}  // namespace
-
 bool isFormulaLike(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    const char first = text.front();
+    const char first = text.empty() ? ' ' : text.front();
     if (first == '=' || first == '+' || first == '-' || first == '@') {
         return true;
     }
@@ -47,7 +39,7 @@ void appendCsvCell(std::string& out, std::string_view text, char separator) {
 
 void CsvReport::header(const Header& header) {
     separator_ = header.separator;
-    out_.text() += kByteOrderMark;
+    out_.text() += "\xEF\xBB\xBF";  // the byte order mark of UTF-8
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         cell(header.names[i], i == 0);
     }

@@ -1,7 +1,6 @@
 #include "text_decoding.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 

@@ -1,6 +1,5 @@
 #include "text_report.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -73,10 +72,7 @@ void TextReport::verdicts(const Pupil& pupil) {
         appendShown(out, pupil.problems);
         return;
     }
-    writeVerdicts(out, pupil.result);
-}
-
-void TextReport::writeVerdicts(std::string& out, const CheckResult& result) const {
+    const CheckResult& result = pupil.result;
     if (allRulesMet(result)) {
         coloured(out, kGreen, "alle Regeln erfüllt");
     } else {

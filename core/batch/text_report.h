@@ -34,7 +34,6 @@ class TextReport : public YearGroupSink {
     void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
     void coloured(std::string& out, std::string_view colour, std::string_view text) const;
-    void writeVerdicts(std::string& out, const CheckResult& result) const;
 
     ReportBuffer out_;
     bool colour_;

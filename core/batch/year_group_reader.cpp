@@ -1,7 +1,6 @@
 #include "year_group_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
