@@ -360,6 +360,7 @@ TEST(YearGroupReaderTest, EachLineGetsTheVerdictsOfItsOwnChoice) {
         "Hanna;Deu;Spr;Mat",        // fewer cells than the header
         "Ida;Deu;Spr;Mat;Nat;Ges",  // no BLL cell
         "Jonas;Deu;Spr;\"Mat\";Nat;Ges;MN",
+        "Karl",  // no choice cell at all
     };
     std::string all = kHeader;
     for (int round = 0; round < 3; ++round) {

@@ -203,9 +203,11 @@ void YearGroupReader::Lines::collectProblems(Decoded how, std::size_t textAfterQ
 std::string_view YearGroupReader::Lines::joinedChoice(const ChoiceCells& choice, bool quotes) {
     const char* end = choice.slots[0].data();
     const auto follows = [&end](std::string_view cell) {
-        const bool next = cell.data() == end && end != nullptr;
+        if (cell.data() != end || end == nullptr) {  // a cell the line is too short for has none
+            return false;
+        }
         end = cell.data() + cell.size() + 1;  // after its separator
-        return next;
+        return true;
     };
     const bool joined = !quotes && std::all_of(choice.slots.begin(), choice.slots.end(), follows) &&
                         (choice.bll.data() == nullptr || follows(choice.bll));
