@@ -55,17 +55,15 @@ bool CsvScanner::plainLine(std::size_t& i) {
             cellBegin = at + 1;
         }
         high |= (block.highs & before) != 0;
-        const std::size_t at = block.begin + std::size_t(std::countr_zero(others));
-        const bool ends = others != 0 && piece[at] != '"' && piece[at] != '\0';
-        if (!ends &&
-            (others != 0 || block.end == piece.size() || block.end - begin > kLongestLine)) {
-            cells_.clear();
-            return false;
-        }
-        if (!ends) {
+        if (others == 0) {  // the line goes on in the next block, if there is one
+            if (block.end == piece.size() || block.end - begin > kLongestLine) {
+                cells_.clear();
+                return false;
+            }
             continue;
         }
-        if (at - begin > kLongestLine) {
+        const std::size_t at = block.begin + std::size_t(std::countr_zero(others));
+        if (piece[at] == '"' || piece[at] == '\0' || at - begin > kLongestLine) {
             cells_.clear();
             return false;
         }
