@@ -140,8 +140,12 @@ bool choiceNeutralised(const Header& header, const test::ReadPupil& pupil) {
 
 void checkReportReadBack(std::string_view report, const test::ReadTable& table) {
     const test::ReadTable again = test::readTable(report);
-    if (!again.readable || again.header->separator != table.header->separator) {
-        return;  // a header that another separator splits as well: not the same table again
+    // The report's header is its first line, unless another separator splits it as well, or a
+    // cell of it was written neutralised ("'" before a formula-like name) and a later line names
+    // the slots instead: then the report is not the same table again.
+    if (!again.readable || again.header->separator != table.header->separator ||
+        again.header->line != 1) {
+        return;
     }
     std::size_t next = 0;
     for (const test::ReadPupil& pupil : table.pupils) {
