@@ -58,6 +58,11 @@ TForm1& shownForm() {
     return *form;
 }
 
+// A button of the window by its layout name.
+QWidget* button(TForm1& form, const char* name) {
+    return form.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
 void BM_clickHandler(benchmark::State& state) {
     TForm1& form = shownForm();
     bool inP3 = false;
@@ -69,7 +74,7 @@ void BM_clickHandler(benchmark::State& state) {
             form.B33Click();
         }
     }
-    if (form.B33->font().bold() != !inP3 || form.B23->font().bold() != inP3) {
+    if (button(form, "B33")->font().bold() != !inP3 || button(form, "B23")->font().bold() != inP3) {
         state.SkipWithError("the clicks did not move Mathematik between P3 and P4");
     }
     processUntilIdle();
@@ -82,11 +87,13 @@ void BM_clickRepainted(benchmark::State& state) {
     const auto centre = [&](QWidget* button) {
         return button->mapTo(&form, button->rect().center());
     };
-    const QPoint inP3 = centre(form.B23);
-    const QPoint inP4 = centre(form.B33);
+    QWidget* const p3 = button(form, "B23");
+    QWidget* const p4 = button(form, "B33");
+    const QPoint inP3 = centre(p3);
+    const QPoint inP4 = centre(p4);
     PaintCounter counter;
-    form.B23->installEventFilter(&counter);
-    form.B33->installEventFilter(&counter);
+    p3->installEventFilter(&counter);
+    p4->installEventFilter(&counter);
     bool clickP3 = false;
     long clicks = 0;
     for (auto _ : state) {
@@ -99,7 +106,7 @@ void BM_clickRepainted(benchmark::State& state) {
         ++clicks;
     }
     // Each click repaints at least the two buttons whose fonts it changes.
-    if (form.B23->font().bold() != clickP3 || counter.paints < 2 * clicks) {
+    if (p3->font().bold() != clickP3 || counter.paints < 2 * clicks) {
         state.SkipWithError("the clicks did not reach the handler or did not repaint");
     }
     state.counters["paints_per_click"] = double(counter.paints) / double(clicks);

@@ -95,11 +95,11 @@ const std::vector<std::string> kNoHints(5);
 
 TEST_F(WindowTest, StartsInTheLaidOutState) {
     EXPECT_EQ(seen(), (Seen{{}, {}, kNoHints}));
-    EXPECT_EQ(QApplication::focusWidget(), form_->B00);
+    EXPECT_EQ(QApplication::focusWidget(), widget<QPushButton>("B00"));
     EXPECT_EQ(form_.get(), Form1);
     for (int row = 0; row < kSlotCount; ++row) {
         for (int column = 0; column < kMatrixColumns; ++column) {
-            EXPECT_EQ(choiceMatrix().at(row, column), 0);
+            EXPECT_EQ(form_->controller().choices().at(row, column), 0);
         }
     }
 }
@@ -150,8 +150,8 @@ TEST_F(WindowTest, EveryObjectStandsAsLaidOut) {
         EXPECT_EQ(w->isVisible(), !r.hiddenAtStart);
     }
     // The heading stays on one line, inside the space left of the logo.
-    EXPECT_LE(form_->Label1->sizeHint().height(), 43);
-    EXPECT_LE(form_->Label1->geometry().right(), form_->Panel1->x());
+    EXPECT_LE(widget<QLabel>("Label1")->sizeHint().height(), 43);
+    EXPECT_LE(widget<QLabel>("Label1")->geometry().right(), widget<Panel>("Panel1")->x());
 }
 
 TEST_F(WindowTest, PanelsAndButtonsLieAboveLabelsAndPictures) {
@@ -174,18 +174,22 @@ TEST_F(WindowTest, PanelsAndButtonsLieAboveLabelsAndPictures) {
         ASSERT_NE(hit, nullptr) << c.top;
         EXPECT_EQ(hit->objectName().toStdString(), c.top);
     }
-    EXPECT_EQ(form_->B66->x() - form_->B06->x(), 8);
-    EXPECT_EQ(form_->B55->text(), "diesem Aufgabenfgeld zugeordnet");
-    EXPECT_EQ(form_->B52->text(), "diesem Aufgabenfeld zugeordnet");
+    EXPECT_EQ(widget<QPushButton>("B66")->x() - widget<QPushButton>("B06")->x(), 8);
+    EXPECT_EQ(widget<QPushButton>("B55")->text(), "diesem Aufgabenfgeld zugeordnet");
+    EXPECT_EQ(widget<QPushButton>("B52")->text(), "diesem Aufgabenfeld zugeordnet");
 }
 
 TEST_F(WindowTest, PanelColoursAreSetAtCreation) {
     const std::pair<Panel*, QColor> cases[] = {
-        {form_->Panel7, QColor(196, 208, 142)}, {form_->Panel5, QColor(198, 215, 238)},
-        {form_->Panel8, QColor(248, 203, 173)}, {form_->Panel2, QColor(255, 192, 0)},
-        {form_->Panel3, QColor(255, 217, 102)}, {form_->Panel4, QColor(255, 230, 153)},
-        {form_->Panel6, QColor(255, 217, 102)}, {form_->Panel9, QColor(112, 173, 71)},
-        {form_->Panel1, QColor(255, 255, 0)},
+        {widget<Panel>("Panel7"), QColor(196, 208, 142)},
+        {widget<Panel>("Panel5"), QColor(198, 215, 238)},
+        {widget<Panel>("Panel8"), QColor(248, 203, 173)},
+        {widget<Panel>("Panel2"), QColor(255, 192, 0)},
+        {widget<Panel>("Panel3"), QColor(255, 217, 102)},
+        {widget<Panel>("Panel4"), QColor(255, 230, 153)},
+        {widget<Panel>("Panel6"), QColor(255, 217, 102)},
+        {widget<Panel>("Panel9"), QColor(112, 173, 71)},
+        {widget<Panel>("Panel1"), QColor(255, 255, 0)},
     };
     for (const auto& [panel, colour] : cases) {
         EXPECT_EQ(panel->palette().color(QPalette::Window), colour)
@@ -194,12 +198,15 @@ TEST_F(WindowTest, PanelColoursAreSetAtCreation) {
 }
 
 TEST_F(WindowTest, PicturesAreFittedAndShared) {
-    EXPECT_EQ(form_->Image1->picture().size(), QSize(90, 89));
-    EXPECT_EQ(form_->Image2->picture().size(), QSize(87, 73));
-    EXPECT_EQ(form_->IMG1->picture().size(), QSize(60, 60));
-    EXPECT_EQ(form_->IMG1->picture().cacheKey(), form_->IMG13->picture().cacheKey());
-    EXPECT_EQ(form_->IMG2->picture().cacheKey(), form_->IMG14->picture().cacheKey());
-    EXPECT_NE(form_->IMG1->picture().cacheKey(), form_->IMG2->picture().cacheKey());
+    EXPECT_EQ(widget<PictureBox>("Image1")->picture().size(), QSize(90, 89));
+    EXPECT_EQ(widget<PictureBox>("Image2")->picture().size(), QSize(87, 73));
+    EXPECT_EQ(widget<PictureBox>("IMG1")->picture().size(), QSize(60, 60));
+    EXPECT_EQ(widget<PictureBox>("IMG1")->picture().cacheKey(),
+              widget<PictureBox>("IMG13")->picture().cacheKey());
+    EXPECT_EQ(widget<PictureBox>("IMG2")->picture().cacheKey(),
+              widget<PictureBox>("IMG14")->picture().cacheKey());
+    EXPECT_NE(widget<PictureBox>("IMG1")->picture().cacheKey(),
+              widget<PictureBox>("IMG2")->picture().cacheKey());
 }
 
 TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
@@ -218,12 +225,12 @@ TEST_F(WindowTest, TabMovesThroughTheButtonsBandByBandAndWraps) {
 }
 
 TEST_F(WindowTest, EnterAndSpacePressTheFocusedButton) {
-    QTest::keyClick(form_->B00, Qt::Key_Return);
+    QTest::keyClick(widget<QPushButton>("B00"), Qt::Key_Return);
     EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B00", 16}, {"B70", 13}}));
-    QTest::keyClick(form_->B00, Qt::Key_Tab);
+    QTest::keyClick(widget<QPushButton>("B00"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // B10: "Deu" moves to P2
     EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B10", 16}, {"B70", 13}}));
-    QTest::keyClick(form_->B10, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(widget<QPushButton>("B10"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(seen().emphasised, (std::map<std::string, int>{{"B10", 16}, {"B70", 13}}));
 }
 
@@ -241,13 +248,13 @@ TEST_F(WindowTest, ClicksShowTheirEvaluation) {
 TEST_F(WindowTest, ClicksOnControlsWithoutHandlersChangeNothing) {
     click("B00 B11 B23 B34 B46 B55");
     const Seen before = seen();
-    const ChoiceMatrix matrix = choiceMatrix();
+    const ChoiceMatrix matrix = form_->controller().choices();
     for (const char* name : {"B60", "B61", "B63", "B64", "B66", "B70", "B71", "B73", "IMG1", "IMG2",
                              "IMG13", "Image1", "Label1", "Label14", "Panel2", "Panel9"}) {
         SCOPED_TRACE(name);
         QTest::mouseClick(widget(name), Qt::LeftButton);
         EXPECT_EQ(seen(), before);
-        EXPECT_EQ(choiceMatrix(), matrix);
+        EXPECT_EQ(form_->controller().choices(), matrix);
         EXPECT_TRUE(form_->isVisible());
     }
     click("B23");  // already chosen: nothing that is seen changes
@@ -261,12 +268,12 @@ TEST_F(WindowTest, SmallerWindowScrollsAndMovesNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(form_->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(form_->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form_->B00->pos(), QPoint(120, 8));
-    EXPECT_EQ(form_->BLL->pos(), QPoint(8, 552));
+    EXPECT_EQ(widget<QPushButton>("B00")->pos(), QPoint(120, 8));
+    EXPECT_EQ(widget<QPushButton>("BLL")->pos(), QPoint(8, 552));
 }
 
 TEST_F(WindowTest, TheClosingPictureClosesTheWindow) {
-    QTest::mouseClick(form_->Image2, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(widget<PictureBox>("Image2"), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_FALSE(form_->isVisible());
 }
 
@@ -373,7 +380,8 @@ TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
         return !QAccessible::queryAccessibleInterface(widget(name))->state().invisible;
     };
     EXPECT_FALSE(checked("B00"));
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form_->B00)->state().checkable);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(widget<QPushButton>("B00"))->state().checkable);
     EXPECT_TRUE(showing("IMG1"));
     EXPECT_FALSE(showing("IMG2"));
 
@@ -386,20 +394,25 @@ TEST_F(WindowTest, ScreenReadersHearWhatIsChosenAndReplaceable) {
     }
     EXPECT_FALSE(showing("IMG1"));
     EXPECT_TRUE(showing("IMG2"));
-    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "BLL kann Mathematik ersetzen");
-    EXPECT_EQ(accessible(form_->B64, QAccessible::Name), "BLL kann Naturwissenschaft ersetzen");
-    EXPECT_EQ(accessible(form_->B60, QAccessible::Name), "BLL kann Deutsch nicht ersetzen");
+    EXPECT_EQ(accessible(widget<QPushButton>("B63"), QAccessible::Name),
+              "BLL kann Mathematik ersetzen");
+    EXPECT_EQ(accessible(widget<QPushButton>("B64"), QAccessible::Name),
+              "BLL kann Naturwissenschaft ersetzen");
+    EXPECT_EQ(accessible(widget<QPushButton>("B60"), QAccessible::Name),
+              "BLL kann Deutsch nicht ersetzen");
 
     click("B03 BLL");  // Mat moves to P1, Deu leaves it; the BLL goes with its hints
     EXPECT_FALSE(checked("B00"));
     EXPECT_TRUE(checked("B03"));
     EXPECT_FALSE(checked("B55"));
-    EXPECT_EQ(accessible(form_->B63, QAccessible::Name), "BLL kann Mathematik nicht ersetzen");
+    EXPECT_EQ(accessible(widget<QPushButton>("B63"), QAccessible::Name),
+              "BLL kann Mathematik nicht ersetzen");
     // A choice shows by its font only: a checked button is drawn as an unchecked one.
-    EXPECT_FALSE(form_->B03->grab().toImage() == QImage());
-    form_->B00->setFont(form_->B03->font());
-    form_->B00->setText(form_->B03->text());
-    EXPECT_EQ(form_->B00->grab().toImage(), form_->B03->grab().toImage());
+    EXPECT_FALSE(widget<QPushButton>("B03")->grab().toImage() == QImage());
+    widget<QPushButton>("B00")->setFont(widget<QPushButton>("B03")->font());
+    widget<QPushButton>("B00")->setText(widget<QPushButton>("B03")->text());
+    EXPECT_EQ(widget<QPushButton>("B00")->grab().toImage(),
+              widget<QPushButton>("B03")->grab().toImage());
 }
 
 // What the window's notification for screen readers holds: its name is the sentence of the last

@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "display_state.h"
-
 namespace abitur {
 
 namespace {
@@ -32,8 +30,7 @@ void setHint(const Controls& controls, const view::HintFace& hint) {
 
 }  // namespace
 
-void refreshDisplay(const Controls& controls, const CheckResult& result) {
-    const view::DisplayState state = view::displayState(result);
+void refreshDisplay(const Controls& controls, const view::DisplayState& state) {
     for (const view::ButtonFace& face : state.buttons) {
         setFace(*controls[face.record], face);
     }

@@ -6,8 +6,6 @@
 #include "accessibility.h"
 #include "display_refresh.h"
 #include "layout.h"
-#include "selection_commands.h"
-#include "verdict_announcement.h"
 
 namespace abitur {
 
@@ -18,26 +16,7 @@ void useFixedLook() {
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-ChoiceMatrix& choiceMatrix() {
-    static ChoiceMatrix matrix;
-    return matrix;
-}
-
 namespace {
-
-template <class W>
-struct MemberEntry {
-    std::string_view name;
-    W* TForm1::*member;
-};
-
-#define ABITUR_ENTRY(name) {#name, &TForm1::name},
-constexpr MemberEntry<Button> kButtonMembers[] = {ABITUR_CHOICE_BUTTONS(ABITUR_ENTRY)
-                                                      ABITUR_OTHER_BUTTONS(ABITUR_ENTRY)};
-constexpr MemberEntry<Panel> kPanelMembers[] = {ABITUR_PANELS(ABITUR_ENTRY)};
-constexpr MemberEntry<QLabel> kLabelMembers[] = {ABITUR_LABELS(ABITUR_ENTRY)};
-constexpr MemberEntry<PictureBox> kPictureMembers[] = {ABITUR_PICTURES(ABITUR_ENTRY)};
-#undef ABITUR_ENTRY
 
 struct HandlerEntry {
     std::string_view name;
@@ -50,31 +29,6 @@ constexpr HandlerEntry kHandlers[] = {{"FormCreate", &TForm1::FormCreate},
                                       {"BLLClick", &TForm1::BLLClick},
                                       ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
 #undef ABITUR_HANDLER
-
-// Sets the member named like the object, if the object's kind has members of this type.
-template <class W, std::size_t N>
-bool bindMember(TForm1& form, const MemberEntry<W> (&members)[N], std::string_view name,
-                QWidget* widget) {
-    for (const auto& entry : members) {
-        if (entry.name == name) {
-            form.*entry.member = static_cast<W*>(widget);
-            return true;
-        }
-    }
-    return false;
-}
-
-void bindMembers(TForm1& form, const Controls& controls) {
-    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
-        const std::string_view name = layout::kLayout[i].name;
-        QWidget* widget = controls[i];
-        [[maybe_unused]] const bool bound = bindMember(form, kButtonMembers, name, widget) ||
-                                            bindMember(form, kPanelMembers, name, widget) ||
-                                            bindMember(form, kLabelMembers, name, widget) ||
-                                            bindMember(form, kPictureMembers, name, widget);
-        Q_ASSERT_X(bound, "bindMembers", "layout object without a member of the window");
-    }
-}
 
 void (TForm1::*findHandler(std::string_view name))() {
     for (const auto& entry : kHandlers) {
@@ -124,7 +78,6 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     controls_ = buildForm(*this);
     ClientArea = controls_[0];
     showChoicesToScreenReaders(controls_);
-    bindMembers(*this, controls_);
     bindHandlers(*this, controls_);
     (this->*findHandler(layout::kLayout[0].handler))();
 }
@@ -136,33 +89,34 @@ void TForm1::FormCreate() {
         palette.setColor(QPalette::Window, toColor(entry.colour));
         panel->setPalette(palette);
     }
-    resetChoices(choiceMatrix());
+    controller_ = view::WindowController();
 }
 
 void TForm1::Image2Click() {
-    close();
+    draw(controller_.click(view::kClosingPicture));
 }
 
-#define ABITUR_DEFINE(name)                                                    \
-    void TForm1::name##Click() {                                               \
-        static const SelectionCommand& command = *findSelectionCommand(#name); \
-        runSelectionCommand(choiceMatrix(), command);                          \
-        showResult(evaluateChoices(choiceMatrix()));                           \
+#define ABITUR_DEFINE(name)             \
+    void TForm1::name##Click() {        \
+        draw(controller_.click(#name)); \
     }
 ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
+ABITUR_DEFINE(BLL)
 #undef ABITUR_DEFINE
 
-void TForm1::BLLClick() {
-    static const SelectionCommand& command = *findSelectionCommand("BLL");
-    runSelectionCommand(choiceMatrix(), command);
-    clearReplacementHints(controls_);
-    showResult(evaluateChoices(choiceMatrix()));
-}
-
-void TForm1::showResult(const CheckResult& result) {
-    refreshDisplay(controls_, result);
-    announce(*this, text(view::verdictAnnouncement(shown_, result)));
-    shown_ = result;
+void TForm1::draw(const view::ClickAnswer& answer) {
+    if (!answer.handled) {
+        return;
+    }
+    if (answer.closes) {
+        close();
+        return;
+    }
+    if (answer.hintsBlanked) {
+        clearReplacementHints(controls_);
+    }
+    refreshDisplay(controls_, answer.display);
+    announce(*this, text(answer.announcement));
 }
 
 }  // namespace abitur
