@@ -9,34 +9,35 @@
 
 namespace abitur::batch {
 
-// The window's columns: 0 Deu, 1 Spr, 2 "Mus/Kun", 3 Mat, 4 Nat, 5 "Inf", 6 Ges,
-// 7 "Geo/Soz/Eth EvR/Psy/Rkd/Wil". The foreign languages are those of the state's upper schools.
+// The window's columns: its wpfl subjects are labelled "Mus/Kun" (wpflLiterary), "Inf"
+// (wpflScience) and "Geo/Soz/Eth EvR/Psy/Rkd/Wil" (wpflSocial). The foreign languages are those
+// of the state's upper schools.
 const std::array<Subject, kSubjectCount> kSubjects{{
-    {"Deutsch", 0, {"Deu", "De"}},
-    {"Fremdsprache", 1, {"Spr"}, true},
-    {"Englisch", 1, {"En", "Eng"}},
-    {"Französisch", 1, {"Fr", "Frz", "Franz"}},
-    {"Latein", 1, {"La", "Lat"}},
-    {"Russisch", 1, {"Ru", "Rus"}},
-    {"Spanisch", 1, {"Sp", "Spa"}},
-    {"Altgriechisch", 1, {"Griechisch", "Gr", "Grc"}},
-    {"Musik", 2, {"Mu", "Mus"}},
-    {"Kunst", 2, {"Ku", "Kun", "Kunsterziehung"}},
-    {"Mathematik", 3, {"Mat", "Ma", "Mathe"}},
-    {"Naturwissenschaft", 4, {"Nat"}, true},
-    {"Biologie", 4, {"Bi", "Bio"}},
-    {"Chemie", 4, {"Ch", "Che"}},
-    {"Physik", 4, {"Ph", "Phy"}},
-    {"Informatik", 5, {"Inf", "If"}},
-    {"Geschichte", 6, {"Ges", "Ge", "Gesch"}},
-    {"Geografie", 7, {"Geographie", "Geo"}},
-    {"Sozialkunde", 7, {"Soz", "Sk"}},
-    {"Ethik", 7, {"Eth", "Et"}},
-    {"Evangelische Religion", 7, {"EvR", "ReE", "Evangelischer Religionsunterricht"}},
-    {"Katholische Religion", 7, {"KaR", "ReK", "Katholischer Religionsunterricht"}},
-    {"Psychologie", 7, {"Psy"}},
-    {"Rechtskunde", 7, {"Rkd", "Rk"}},
-    {"Wirtschaftslehre", 7, {"Wil", "Wi", "Wirtschaft"}},
+    {"Deutsch", Deu, {"Deu", "De"}},
+    {"Fremdsprache", Spr, {"Spr"}, true},
+    {"Englisch", Spr, {"En", "Eng"}},
+    {"Französisch", Spr, {"Fr", "Frz", "Franz"}},
+    {"Latein", Spr, {"La", "Lat"}},
+    {"Russisch", Spr, {"Ru", "Rus"}},
+    {"Spanisch", Spr, {"Sp", "Spa"}},
+    {"Altgriechisch", Spr, {"Griechisch", "Gr", "Grc"}},
+    {"Musik", wpflLiterary, {"Mu", "Mus"}},
+    {"Kunst", wpflLiterary, {"Ku", "Kun", "Kunsterziehung"}},
+    {"Mathematik", Mat, {"Mat", "Ma", "Mathe"}},
+    {"Naturwissenschaft", Nat, {"Nat"}, true},
+    {"Biologie", Nat, {"Bi", "Bio"}},
+    {"Chemie", Nat, {"Ch", "Che"}},
+    {"Physik", Nat, {"Ph", "Phy"}},
+    {"Informatik", wpflScience, {"Inf", "If"}},
+    {"Geschichte", Ges, {"Ges", "Ge", "Gesch"}},
+    {"Geografie", wpflSocial, {"Geographie", "Geo"}},
+    {"Sozialkunde", wpflSocial, {"Soz", "Sk"}},
+    {"Ethik", wpflSocial, {"Eth", "Et"}},
+    {"Evangelische Religion", wpflSocial, {"EvR", "ReE", "Evangelischer Religionsunterricht"}},
+    {"Katholische Religion", wpflSocial, {"KaR", "ReK", "Katholischer Religionsunterricht"}},
+    {"Psychologie", wpflSocial, {"Psy"}},
+    {"Rechtskunde", wpflSocial, {"Rkd", "Rk"}},
+    {"Wirtschaftslehre", wpflSocial, {"Wil", "Wi", "Wirtschaft"}},
 }};
 
 const std::array<FieldNames, 3> kFieldNames{{

@@ -18,7 +18,7 @@ namespace abitur::batch {
 // A subject that a cell of P1 to P5 may name.
 struct Subject {
     std::string_view name;  // full German name, as messages and the README give it
-    int32_t column;         // its column of the choice matrix: 0-7
+    SubjectColumn column;   // its column of the choice matrix, Deu to wpflSocial
     // Other spellings: the window's caption, abbreviations, variants. Empty ones end the list.
     std::array<std::string_view, 4> otherNames;
     // The window's "Spr" and "Nat" name no particular language or science: two of them are
@@ -26,9 +26,10 @@ struct Subject {
     bool anyOfItsKind = false;
 };
 
-// Only P5 offers the further subjects of the three fields (columns 2, 5 and 7).
+// Only P5 offers the further subjects of the three fields.
 constexpr bool oralOnly(const Subject& subject) {
-    return subject.column == 2 || subject.column == 5 || subject.column == 7;
+    return subject.column == wpflLiterary || subject.column == wpflScience ||
+           subject.column == wpflSocial;
 }
 
 inline constexpr std::size_t kSubjectCount = 25;
@@ -69,10 +70,5 @@ inline constexpr std::size_t kNoChoiceColumn = kExamSlots + 1;
 
 // The choice column a header cell names: 0-4 for P1 to P5, kBllColumnName or kNoChoiceColumn.
 std::size_t choiceColumnNamed(std::string_view cell);
-
-// The field of a matrix column 0-8.
-constexpr ExamField fieldOf(int32_t column) {
-    return static_cast<ExamField>(column / 3);
-}
 
 }  // namespace abitur::batch

@@ -53,7 +53,7 @@ Slots slotsWith(const Choice& choice, int32_t column, std::size_t count) {
 
 // Deutsch, Mathematik and Geschichte: in one of P1 to P5 at most.
 void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
-    for (int32_t column : {0, 3, 6}) {
+    for (int32_t column : {Deu, Mat, Ges}) {
         const auto slots = slotsWith(choice, column, kExamSlots);
         if (slots.size() > 1) {
             problems.push_back(
@@ -65,8 +65,8 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
 
 // A foreign language and a science: in one written slot at most.
 void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) {
-    constexpr std::pair<int32_t, std::string_view> kKinds[] = {{1, "Fremdsprachen"},
-                                                               {4, "Naturwissenschaften"}};
+    constexpr std::pair<int32_t, std::string_view> kKinds[] = {{Spr, "Fremdsprachen"},
+                                                               {Nat, "Naturwissenschaften"}};
     constexpr std::string_view kNumbers[] = {"", "", "zwei", "drei", "vier"};
     for (const auto& [column, kind] : kKinds) {
         const auto slots = slotsWith(choice, column, kExamSlots - 1);
@@ -86,7 +86,7 @@ void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) 
 // knows only "a foreign language" and "a natural science".
 void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& problems) {
     const Subject* oral = choice.subjects[P5];
-    if (oral == nullptr || oral->anyOfItsKind || (oral->column != 1 && oral->column != 4)) {
+    if (oral == nullptr || oral->anyOfItsKind || (oral->column != Spr && oral->column != Nat)) {
         return;
     }
     for (std::size_t s = 0; s < kExamSlots - 1; ++s) {

@@ -22,6 +22,21 @@ inline constexpr int32_t kTotalsColumn = 9;
 // A row of the matrix: the five examination slots and the special learning achievement.
 enum ChoiceSlot : int32_t { P1 = 0, P2 = 1, P3 = 2, P4 = 3, P5 = 4, BLL = 5 };
 
+// The subject columns, named by the window's captions of their buttons ("wpfl": the further oral
+// subject of the field that only P5 offers). The last column of each field is also where row BLL
+// records the assignment to that field; column 8 is only that.
+enum SubjectColumn : int32_t {
+    Deu = 0,
+    Spr = 1,
+    wpflLiterary = 2,
+    Mat = 3,
+    Nat = 4,
+    wpflScience = 5,
+    Ges = 6,
+    wpflSocial = 7,
+    bllSocial = 8
+};
+
 // The three subject fields, each owning three adjacent columns. The last column of a field
 // is also the column in which row BLL records the assignment to that field.
 enum class ExamField : int32_t { literaryField = 0, scienceField = 1, socialField = 2 };
@@ -31,6 +46,10 @@ inline constexpr int32_t firstColumn(ExamField field) {
 }
 inline constexpr int32_t bllColumn(ExamField field) {
     return firstColumn(field) + 2;
+}
+// The field of a subject column. Precondition: 0 <= column < kSubjectColumns.
+inline constexpr ExamField fieldOf(int32_t column) {
+    return static_cast<ExamField>(column / 3);
 }
 
 class ChoiceMatrix {

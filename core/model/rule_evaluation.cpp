@@ -47,11 +47,11 @@ void writeTotals(ChoiceMatrix& m, const Totals& t) {
     }
 }
 
-// Examinations among P1-P5 that lie in the field. Column 8 is left out: only the BLL row
+// Examinations among P1-P5 that lie in the field. bllSocial is left out: only the BLL row
 // can hold it, and that row is not counted in the column totals anyway.
 int32_t fieldCoverage(const Totals& t, ExamField field) {
     const int32_t first = firstColumn(field);
-    const int32_t last = field == ExamField::socialField ? first + 1 : first + 2;
+    const int32_t last = field == ExamField::socialField ? int32_t(wpflSocial) : first + 2;
     int32_t sum = 0;
     for (int32_t column = first; column <= last; ++column) {
         sum += t.column[column];
@@ -60,7 +60,7 @@ int32_t fieldCoverage(const Totals& t, ExamField field) {
 }
 
 constexpr bool isCore(int32_t column) {
-    return column == 0 || column == 1 || column == 3;
+    return column == Deu || column == Spr || column == Mat;
 }
 
 // The BLL may replace the basic-level written examination in the hint's column when
@@ -74,7 +74,7 @@ bool hintHolds(const ChoiceMatrix& m, const Totals& t, int32_t column) {
     if (m.at(P3, column) + m.at(P4, column) != 1) {
         return false;
     }
-    const auto field = static_cast<ExamField>(column / 3);
+    const ExamField field = fieldOf(column);
     if (m.at(BLL, bllColumn(field)) != 1 && fieldCoverage(t, field) <= 1) {
         return false;
     }

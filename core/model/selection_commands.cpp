@@ -15,19 +15,20 @@ constexpr ColumnRule kWritten = ColumnRule::clearColumnInWritten;
 // clear nothing but their own row.
 // clang-format off
 const std::array<SelectionCommand, kSelectionCommandCount> kSelectionCommands{{
-    {"B00", P1, 0, kAll},  {"B01", P1, 1, kWritten}, {"B03", P1, 3, kAll},
-    {"B04", P1, 4, kWritten}, {"B06", P1, 6, kAll},
-    {"B10", P2, 0, kAll},  {"B11", P2, 1, kWritten}, {"B13", P2, 3, kAll},
-    {"B14", P2, 4, kWritten}, {"B16", P2, 6, kAll},
-    {"B20", P3, 0, kAll},  {"B21", P3, 1, kWritten}, {"B23", P3, 3, kAll},
-    {"B24", P3, 4, kWritten}, {"B26", P3, 6, kAll},
-    {"B30", P4, 0, kAll},  {"B31", P4, 1, kWritten}, {"B33", P4, 3, kAll},
-    {"B34", P4, 4, kWritten}, {"B36", P4, 6, kAll},
-    {"B40", P5, 0, kAll},  {"B41", P5, 1, kNone},    {"B42", P5, 2, kNone},
-    {"B43", P5, 3, kAll},  {"B44", P5, 4, kNone},    {"B45", P5, 5, kNone},
-    {"B46", P5, 6, kAll},  {"B47", P5, 7, kNone},
-    {"B52", BLL, 2, kNone}, {"B55", BLL, 5, kNone},  {"B58", BLL, 8, kNone},
-    {"BLL", BLL, 9, kNone},
+    {"B00", P1, Deu, kAll},  {"B01", P1, Spr, kWritten}, {"B03", P1, Mat, kAll},
+    {"B04", P1, Nat, kWritten}, {"B06", P1, Ges, kAll},
+    {"B10", P2, Deu, kAll},  {"B11", P2, Spr, kWritten}, {"B13", P2, Mat, kAll},
+    {"B14", P2, Nat, kWritten}, {"B16", P2, Ges, kAll},
+    {"B20", P3, Deu, kAll},  {"B21", P3, Spr, kWritten}, {"B23", P3, Mat, kAll},
+    {"B24", P3, Nat, kWritten}, {"B26", P3, Ges, kAll},
+    {"B30", P4, Deu, kAll},  {"B31", P4, Spr, kWritten}, {"B33", P4, Mat, kAll},
+    {"B34", P4, Nat, kWritten}, {"B36", P4, Ges, kAll},
+    {"B40", P5, Deu, kAll},  {"B41", P5, Spr, kNone},    {"B42", P5, wpflLiterary, kNone},
+    {"B43", P5, Mat, kAll},  {"B44", P5, Nat, kNone},    {"B45", P5, wpflScience, kNone},
+    {"B46", P5, Ges, kAll},  {"B47", P5, wpflSocial, kNone},
+    {"B52", BLL, wpflLiterary, kNone}, {"B55", BLL, wpflScience, kNone},
+    {"B58", BLL, bllSocial, kNone},
+    {"BLL", BLL, kTotalsColumn, kNone},
 }};
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "choice_matrix.h"
 #include "verdict_announcement.h"
 
 namespace abitur {
@@ -47,7 +48,7 @@ std::string buttonName(std::string_view name) {
         return "P" + std::to_string(row + 1) + ": " + kSubjects[std::size_t(column)];
     }
     if (row == 5) {
-        return std::string("Besondere Lernleistung: ") + kFields[std::size_t(column / 3)];
+        return std::string("Besondere Lernleistung: ") + kFields[std::size_t(fieldOf(column))];
     }
     return {};  // the hint buttons follow their captions; the core subjects are their captions
 }
