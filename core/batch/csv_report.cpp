@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "verdict_announcement.h"
+#include "report_columns.h"
 
 namespace abitur::batch {
 
@@ -43,11 +43,9 @@ void CsvReport::header(const Header& header) {
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         cell(header.names[i], i == 0);
     }
-    for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
-        cell(view::ruleName(rule));
+    for (std::size_t column = 0; column < kReportColumns; ++column) {
+        cell(reportColumnName(column));
     }
-    cell("kann ersetzen");
-    cell("Fehler");
     out_.text() += "\r\n";
     // The verdicts' cells of every combination of verdicts, written once.
     for (std::size_t bits = 0; bits < verdictCells_.size(); ++bits) {
