@@ -103,3 +103,24 @@ export function missingWords(text, captions) {
     return [...new Set(captions.flatMap((c) => c.split(/\s+|(?<=-)/)).filter(Boolean))]
         .filter((word) => !printed.includes(word));
 }
+
+// Runs in the page, for an engine that cannot print under a test: whether the engine knows the
+// property that keeps backgrounds on paper, and which of the window's objects drawn with
+// backgrounds (the window, its panels, pictures and buttons) no print rule that sets it to
+// exact reaches, as this engine parsed the page's style sheets.
+export function printColourReach() {
+    const names = ['print-color-adjust', '-webkit-print-color-adjust'];
+    const known = names.some((name) => CSS.supports(name, 'exact'));
+    const selectors = [];
+    for (const sheet of document.styleSheets) {
+        for (const rule of sheet.cssRules) {
+            if (!(rule instanceof CSSMediaRule) || !rule.media.mediaText.includes('print')) continue;
+            for (const inner of rule.cssRules) {
+                if (names.some((name) => inner.style?.getPropertyValue(name) === 'exact')) selectors.push(inner.selectorText);
+            }
+        }
+    }
+    const reached = new Set(selectors.flatMap((s) => [...document.querySelectorAll(s)]));
+    const drawn = [...document.querySelectorAll('#Form1, #Form1 .panel, #Form1 .picture, #Form1 .button')];
+    return { known, unreached: drawn.filter((e) => !reached.has(e)).map((e) => e.id) };
+}
