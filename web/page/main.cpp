@@ -80,7 +80,7 @@ int main() {
     web::dom::findWindow();
     resetChoices(web::choiceMatrix());
     web::dom::keepFitted(layout::kClientWidth, layout::kClientHeight);
-    web::dom::focus(layout::recordIndex("B00"));
+    web::dom::focusQuietly(layout::recordIndex("B00"));
     web::jahrgang::start();
     web::dom::answerEarlyClicks();
     return 0;

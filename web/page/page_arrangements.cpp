@@ -1,6 +1,8 @@
 #include "page_arrangements.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "layout.h"
 #include "touch_layout.h"
@@ -63,7 +65,41 @@ constexpr const char* kTouchRules =
     "#Form1 .label{white-space:normal!important;min-width:0!important;min-height:0!important;"
     "transform:none!important;line-height:1.15;-webkit-hyphens:manual;hyphens:manual;}\n"
     "#Form1 .button{white-space:normal;line-height:1.15;}\n"
-    "#notice{white-space:normal;}\n";
+    "#notice{white-space:normal;min-height:calc(var(--u)*50);}\n"
+    // Unscaled: the focus ring's designed width.
+    "#Form1{--ring:2px!important;}\n";
+
+// The buttons that assign the special learning achievement to a field, each with the panel of
+// its field's column. In the designed window these columns run behind the buttons' band; in the
+// touch arrangement the band lies apart from them, so each button is backed by its field's
+// colour from its top down to the band's bottom, as wide as the column: two units on each side
+// of the button, and once more 48 units lower, behind the hint buttons below it.
+struct FieldBacking {
+    std::string_view button;
+    std::string_view column;
+};
+constexpr std::array<FieldBacking, 3> kFieldBackings{{
+    {"B52", "Panel7"},
+    {"B55", "Panel5"},
+    {"B58", "Panel8"},
+}};
+
+std::string fieldBackingRules() {
+    std::string rules;
+    for (const FieldBacking& backing : kFieldBackings) {
+        for (const layout::PanelColour& entry : layout::kPanelColours) {
+            if (entry.panel == backing.column) {
+                const layout::Rgb& c = entry.colour;
+                const std::string colour = "rgb(" + std::to_string(c.red) + "," +
+                                           std::to_string(c.green) + "," + std::to_string(c.blue) +
+                                           ")";
+                rules += "#" + std::string(backing.button) + "{box-shadow:0 0 0 " + units(2) + " " +
+                         colour + ",0 " + units(48) + " 0 " + units(2) + " " + colour + ";}\n";
+            }
+        }
+    }
+    return rules;
+}
 
 std::string variantRules(const touch::Arrangement& a) {
     std::string rules = unitRule(a);
@@ -95,8 +131,9 @@ std::string touchQuery() {
 std::string arrangementStyle() {
     const touch::Arrangement& narrow = touch::kArrangements[0];
     const touch::Arrangement& wide = touch::kArrangements[1];
-    return "@media " + touchQuery() + "{\n" + kTouchRules + fontRules() + variantRules(narrow) +
-           "@media (width >= " + std::to_string(wide.width) + "px){\n" + variantRules(wide) +
+    return "@media " + touchQuery() + "{\n" + kTouchRules + fontRules() + fieldBackingRules() +
+           variantRules(narrow) + "@media (width >= " + std::to_string(wide.width) + "px){\n" +
+           variantRules(wide) +
            "}\n}\n"
            // On paper the designed window, on one A4 page turned sideways.
            "@media print{@page{size:A4 landscape;margin:10mm;}#frame{width:" +

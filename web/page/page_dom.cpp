@@ -50,14 +50,26 @@ EM_JS(void, abiturwahl_announce, (const char* sentence), {
 
 EM_JS(void, abiturwahl_close_or_notify, (const char* text), {
     window.close();
-    var old = document.getElementById("notice");
-    if (old) old.remove();
+    document.getElementById("verdicts").textContent = "";
+    if (Module.dismissNotice) Module.dismissNotice();
     var notice = document.createElement("div");
     notice.id = "notice";
     notice.setAttribute("role", "status");
     notice.textContent = UTF8ToString(text);
-    notice.addEventListener("click", function() { notice.remove(); });
+    // Listened for from the window's capture phase: the click on the closing picture that shows
+    // the notice has passed it already, the next click, tap or key anywhere removes the notice
+    // before it does what it does. So does leaving for the year group view.
+    var events = ["click", "keydown", "hashchange"];
+    function dismiss() {
+        notice.remove();
+        events.forEach(function(type) { window.removeEventListener(type, dismiss, true); });
+        Module.dismissNotice = null;
+    }
+    events.forEach(function(type) { window.addEventListener(type, dismiss, true); });
+    Module.dismissNotice = dismiss;
     document.getElementById("frame").appendChild(notice);
+    // On a phone the closing picture lies far below the title band.
+    notice.scrollIntoView({ block: "nearest" });
 });
 
 EM_JS(void, abiturwahl_keep_fitted, (int width, int height), {
@@ -67,12 +79,20 @@ EM_JS(void, abiturwahl_keep_fitted, (int width, int height), {
         frame.style.width = scale * width + "px";
         frame.style.height = scale * height + "px";
         Module.windowElements[0].style.transform = "scale(" + scale + ")";
+        Module.windowElements[0].style.setProperty("--ring", Math.max(2, 2 / scale) + "px");
     }
     fit();
     window.addEventListener("resize", fit);
 });
 
-EM_JS(void, abiturwahl_focus, (int place), {
+EM_JS(void, abiturwahl_focus_quietly, (int place), {
+    var root = document.documentElement;
+    if (matchMedia("(pointer: coarse)").matches) {
+        root.setAttribute("data-quiet-focus", "");
+        window.addEventListener("keydown", function() {
+            root.removeAttribute("data-quiet-focus");
+        }, { capture: true, once: true });
+    }
     Module.windowElements[place].focus();
 });
 
@@ -122,8 +142,8 @@ void keepFitted(int clientWidth, int clientHeight) {
     abiturwahl_keep_fitted(clientWidth, clientHeight);
 }
 
-void focus(std::size_t record) {
-    abiturwahl_focus(int(record));
+void focusQuietly(std::size_t record) {
+    abiturwahl_focus_quietly(int(record));
 }
 
 void answerEarlyClicks() {

@@ -25,15 +25,18 @@ void setHint(std::size_t record, const std::string& caption, const std::string& 
 // Says the sentence in the page's polite live region, so that screen readers read it.
 void announce(const std::string& sentence);
 
-// Tries to close the tab (a page may close only a window a script opened); shows the notice
-// over the window, which a click removes.
+// Tries to close the tab (a page may close only a window a script opened); empties the live
+// region, whose last sentence no longer holds, and shows the notice over the window's title
+// band, which the next click, tap or key removes.
 void closeOrNotify(const std::string& notice);
 
 // Keeps the designed window scaled to the viewport (the touch arrangement sizes itself in the
 // stylesheet over what is set here).
 void keepFitted(int clientWidth, int clientHeight);
 
-void focus(std::size_t record);
+// Puts the keyboard's focus on the record; on a touch screen its ring shows only once a key
+// is pressed.
+void focusQuietly(std::size_t record);
 
 // Marks the program ready and answers, in order, the clicks that came before it was.
 void answerEarlyClicks();

@@ -1,6 +1,7 @@
 // The page in headless Chromium, opened from disk: the window against the core's layout table,
 // the click scenarios that the desktop window test runs too, the keyboard, the names screen
-// readers hear, the closing picture, the scaling, and that the page asks for nothing, stores
+// readers hear, the closing picture and its notice, printing without background graphics, the
+// focus ring, the scaling, and that the page asks for nothing, stores
 // nothing, reports no error and passes axe-core.
 // Usage: node page_chromium.test.mjs PAGE.html LAYOUT_JSON.js CLICK_SCENARIOS.txt SCREENSHOT_DIR
 import assert from 'node:assert/strict';
@@ -11,7 +12,10 @@ import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
-import { labelFittingProblems, labelLinesInPage, pageReady, wrappedLabels } from './page_ready.mjs';
+import { labelFittingProblems, labelLinesInPage, noticeCovers, pageReady, wrappedLabels } from './page_ready.mjs';
+import { ringWidths } from './focus_ring.mjs';
+import { readPng } from './harness/png.mjs';
+import { missingWords, printedAgainstScreen, printedBoxes, readPrinted } from './printed_page.mjs';
 import { assertSeen as checkSeen, HINTS, seen as readSeen, START } from './seen.mjs';
 
 const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
@@ -389,6 +393,26 @@ test('the closing picture forgets the choice and says so in a notice a click rem
     await assertSeen({ ...START, emphasised: { B00: 16, B70: 13 }, met: [4] }, 'a click after the notice');
 });
 
+test('after the closing picture the notice covers no control, the next click or key removes it, '
+    + 'and the live region keeps no verdict', async () => {
+    const cases = [
+        ['a click on a P5 button, which it also presses', () => page.click('#B46'), { emphasised: { B46: 16 }, met: [3, 6] }],
+        ['a key', () => page.keyboard.press('Shift'), {}],
+        ['a click on the window beside every control', () => page.mouse.click(4, 586), {}],
+    ];
+    for (const [how, act, after] of cases) {
+        await fresh();
+        await click(FULL_CHOICE);
+        assert.match(await page.textContent('#verdicts'), /7 von 7 Regeln erfüllt/);
+        await page.click('#Image2');
+        assert.deepEqual(await page.evaluate(noticeCovers), [], `${how}: covered by the notice`);
+        assert.equal((await page.textContent('#verdicts')).trim(), '', `${how}: live region`);
+        await act();
+        assert.equal(await page.evaluate(noticeCovers), null, `${how}: the notice stays`);
+        await assertSeen({ ...START, ...after }, how);
+    }
+});
+
 test('the closing picture closes a window that a script opened', async () => {
     await fresh();
     const [opened] = await Promise.all([
@@ -419,6 +443,45 @@ async function resizeTo(width, height) {
         return { width: area.width, height: area.height, scrollsX: root.scrollWidth > innerWidth };
     });
 }
+
+test('printed with the browser\'s default settings, the window looks as shown, on one page', async () => {
+    await fresh();
+    await click(['B00', 'B11', 'B23']); // thumbs of both kinds
+    const screen = join(screenshotDir, 'page-chromium-before-print.png');
+    await page.screenshot({ path: screen });
+    const boxes = await page.evaluate(printedBoxes);
+    assert.ok(boxes.some((b) => b.name === 'Image2') && boxes.some((b) => b.name === 'IMG2'));
+    const printed = readPrinted(await page.pdf(), join(screenshotDir, 'page-chromium-printed.png'));
+    assert.equal(printed.pages.length, 1);
+    const window = { width: layout.clientWidth, height: layout.clientHeight };
+    assert.deepEqual(printedAgainstScreen(printed.pages[0], readPng(screen), window, boxes), []);
+    const captions = layout.records.filter((r) => r.kind === 'label' || r.kind === 'button').map((r) => r.caption);
+    assert.deepEqual(missingWords(printed.text, captions), []);
+});
+
+test('the focus ring shows once Tab is pressed: 2 pixels wide, 3:1 against the button', async () => {
+    for (const [width, height] of [[1000, 589], [960, 566], [1920, 1080]]) {
+        await page.setViewportSize({ width, height });
+        await fresh();
+        const clip = await page.evaluate(() => {
+            const box = document.getElementById('B10').getBoundingClientRect();
+            return { x: Math.floor(box.left), y: Math.floor(box.top), width: Math.ceil(box.width), height: Math.ceil(box.height) };
+        });
+        const shot = async (name) => {
+            const path = join(screenshotDir, `page-chromium-${width}x${height}-B10-${name}.png`);
+            await page.screenshot({ path, clip });
+            return readPng(path);
+        };
+        const before = await shot('unfocused');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'B10');
+        const widths = ringWidths(before, await shot('focused'));
+        const scale = Math.min(width / layout.clientWidth, height / layout.clientHeight);
+        assert.ok(Math.min(widths.left, widths.top) >= Math.floor(2 * Math.min(scale, 1)),
+            `${width}x${height}: ring ${JSON.stringify(widths)}`);
+    }
+    await page.setViewportSize({ width: 1000, height: 589 });
+});
 
 // Smaller viewports show the touch arrangement (page_touch.test.mjs).
 test('the designed window is scaled as a whole to the viewport', async () => {

@@ -3,7 +3,8 @@
 // click scenario that the desktop window test runs too, on a fresh page each, clicked through
 // the engine's own click; and at the end, that the pages reported no problem.
 // Before them, at the first viewport (the designed window's size), that the labels the page's
-// build fitted keep their lines in this engine.
+// build fitted keep their lines in this engine; after them, printing without background
+// graphics.
 // A test script calls definePageTests with the engine's harness and its viewport sizes; its
 // command line is PAGE.html CLICK_SCENARIOS.txt SCREENSHOT_DIR LAYOUT_JSON.js.
 import assert from 'node:assert/strict';
@@ -12,9 +13,11 @@ import { after, before, test } from 'node:test';
 
 import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl } from './harness/chromium.mjs';
+import { readPng } from './harness/png.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
 import { labelFittingProblems, labelLinesInPage, pageReady, wrappedLabels } from './page_ready.mjs';
+import { printColourReach, printedAgainstScreen, printedBoxes, readPrinted } from './printed_page.mjs';
 import { assertSeen, START } from './seen.mjs';
 
 // The choice of the README's picture: every rule met, hints for Mat and Nat.
@@ -90,6 +93,29 @@ export function definePageTests({ engine, open, viewports, widest = 0, watchdogM
             await session.screenshot(join(screenshotDir, `page-${file}-${got.width}x${got.height}.png`));
         });
     }
+
+    // Printed as the browser's default settings print (no background graphics): the window
+    // against its screenshot at scale 1. An engine whose driver cannot print (WebKitWebDriver
+    // has no Print Page command, nor print media emulation) is held to what it can show: that
+    // it knows the property that keeps backgrounds on paper, and that the page's print rule
+    // reaches everything drawn with a background.
+    test(`${engine}: printed with the default settings, the window looks as shown`, async () => {
+        await useViewport(viewports[0]);
+        await fresh();
+        for (const name of ['B00', 'B11', 'B23']) await session.click(name);
+        if (!session.pdf) {
+            assert.deepEqual(await session.evaluate(printColourReach), { known: true, unreached: [] });
+            return;
+        }
+        const screen = join(screenshotDir, `page-${file}-before-print.png`);
+        await session.screenshot(screen);
+        const boxes = await session.evaluate(printedBoxes);
+        const printed = readPrinted(await session.pdf(), join(screenshotDir, `page-${file}-printed.png`));
+        assert.equal(printed.pages.length, 1);
+        const { clientWidth, clientHeight } = readLayout(layoutProgram);
+        const window = { width: clientWidth, height: clientHeight };
+        assert.deepEqual(printedAgainstScreen(printed.pages[0], readPng(screen), window, boxes), []);
+    });
 
     test(`${engine}: the pages reported no error or warning`, async () => {
         assert.deepEqual(await session.problems(), []);

@@ -46,3 +46,16 @@ export function labelFittingProblems(found) {
         ...(wider !== null && wider <= designed ? [`${name}: would fit less narrowed`] : []),
     ]);
 }
+
+// Runs in the page: whether the notice is there, and the controls (the buttons shown and the
+// closing picture) that it covers.
+export function noticeCovers() {
+    const notice = document.getElementById('notice');
+    if (!notice) return null;
+    const n = notice.getBoundingClientRect();
+    return [...document.querySelectorAll('#Form1 button, #Image2')].filter((e) => e.checkVisibility())
+        .filter((e) => {
+            const b = e.getBoundingClientRect();
+            return b.left < n.right && n.left < b.right && b.top < n.bottom && n.top < b.bottom;
+        }).map((e) => e.id);
+}

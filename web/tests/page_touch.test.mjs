@@ -3,8 +3,9 @@
 // that every target is a finger's size and a tap at its centre reaches it, that a phone held
 // upright shows P1 to P5 and all seven verdicts at once, that turning the device keeps the
 // choice, that the click scenarios work tapped, the keyboard in the touch arrangement, the
-// sentence screen readers hear, axe-core with the WCAG 2.2 AA rules in both arrangements, and
-// printing on one page.
+// sentence screen readers hear, axe-core with the WCAG 2.2 AA rules in both arrangements,
+// printing on one page as shown without background graphics, no focus ring before the
+// keyboard is used, the notice after the closing picture, and the BLL buttons' field colours.
 // Usage: node page_touch.test.mjs PAGE.html LAYOUT_JSON.js CLICK_SCENARIOS.txt SCREENSHOT_DIR
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -14,14 +15,18 @@ import { readClickScenarios } from './click_scenarios.mjs';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { readLayout } from './layout.mjs';
-import { pageReady } from './page_ready.mjs';
+import { ringWidths } from './focus_ring.mjs';
+import { readPng } from './harness/png.mjs';
+import { noticeCovers, pageReady } from './page_ready.mjs';
+import { printedAgainstScreen, printedBoxes, readPrinted } from './printed_page.mjs';
 import { assertSeen, START } from './seen.mjs';
 
 const [pagePath, layoutProgram, scenarioPath, screenshotDir] = process.argv.slice(2);
 const url = fileUrl(pagePath);
 // What answers a click: a finger's target on touch screens. The other buttons (the core
 // subjects' and the hints') answer none; they get the smallest target any pointer may have.
-const ANSWERS_CLICKS = readLayout(layoutProgram).records.filter((r) => r.handler !== '').map((r) => r.name);
+const layout = readLayout(layoutProgram);
+const ANSWERS_CLICKS = layout.records.filter((r) => r.handler !== '').map((r) => r.name);
 
 const PHONES_AND_TABLETS = [
     [320, 568], [360, 640], [390, 844], [412, 915], [844, 390], [768, 1024], [820, 1180], [1024, 1366],
@@ -218,10 +223,90 @@ test('the keyboard in the touch arrangement: Tab in the designed order, Enter an
     });
 });
 
-test('printing from a phone gives the designed window on one page', async () => {
-    await withPage(390, 844, true, async (session) => {
-        await session.page.tap('#B00');
-        const pdf = (await session.page.pdf({ printBackground: true })).toString('latin1');
-        assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g)?.length, 1);
+test('printing from a phone, with the default settings, gives the designed window as shown, on one page', async () => {
+    const choice = ['B00', 'B11', 'B23'];
+    // The designed window as a mouse's screen shows it, at scale 1.
+    const screen = join(screenshotDir, 'page-touch-designed-before-print.png');
+    const boxes = await withPage(1000, 589, false, async (session) => {
+        for (const name of choice) await session.page.click(`#${name}`);
+        await session.page.screenshot({ path: screen });
+        return session.page.evaluate(printedBoxes);
     });
+    await withPage(390, 844, true, async (session) => {
+        for (const name of choice) await session.page.tap(`#${name}`);
+        const printed = readPrinted(await session.page.pdf(), join(screenshotDir, 'page-touch-printed.png'));
+        assert.equal(printed.pages.length, 1);
+        const window = { width: layout.clientWidth, height: layout.clientHeight };
+        assert.deepEqual(printedAgainstScreen(printed.pages[0], readPng(screen), window, boxes), []);
+    });
+});
+
+test('on a touch screen no focus ring shows at the start; Tab starts at B00 and shows one', async () => {
+    await withPage(390, 844, true, async (session) => {
+        const page = session.page;
+        const shot = async (id, name) => {
+            const path = join(screenshotDir, `page-touch-${id}-${name}.png`);
+            await page.locator(`#${id}`).screenshot({ path });
+            return readPng(path);
+        };
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'B00');
+        const atStart = await shot('B00', 'start');
+        await page.evaluate(() => document.activeElement.blur());
+        assert.deepEqual(ringWidths(await shot('B00', 'blurred'), atStart), { left: 0, top: 0 }, 'a ring at the start');
+        await page.evaluate(() => document.getElementById('B00').focus());
+        const before = await shot('B10', 'unfocused');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'B10');
+        const widths = ringWidths(before, await shot('B10', 'focused'));
+        assert.ok(Math.min(widths.left, widths.top) >= 2, `ring ${JSON.stringify(widths)}`);
+    });
+});
+
+test('the notice after the closing picture covers no control and the next tap removes it', async () => {
+    for (const [width, height] of [[320, 568], [390, 844], [844, 390], [768, 1024]]) {
+        await withPage(width, height, true, async (session) => {
+            const page = session.page;
+            for (const name of ['B00', 'B11', 'B23']) await page.tap(`#${name}`);
+            await page.tap('#Image2');
+            const size = `${width}x${height}`;
+            assert.deepEqual(await page.evaluate(noticeCovers), [], `${size}: covered`);
+            const inView = await page.evaluate(() => {
+                const box = document.getElementById('notice').getBoundingClientRect();
+                return box.top >= 0 && box.bottom <= innerHeight;
+            });
+            assert.equal(inView, true, `${size}: the notice is out of view`);
+            assert.equal((await page.textContent('#verdicts')).trim(), '', `${size}: live region`);
+            await page.screenshot({ path: join(screenshotDir, `page-touch-notice-${size}.png`) });
+            await page.tap('#B40');
+            assert.equal(await page.evaluate(noticeCovers), null, `${size}: the notice stays`);
+            await assertSeen((fn, arg) => page.evaluate(fn, arg),
+                { ...START, emphasised: { B40: 16, B70: 13 }, met: [3, 4] }, `${size}: B40 after the notice`);
+        });
+    }
+});
+
+// Runs in the page: the colour behind each BLL button, a unit beside it and a unit below the
+// hint buttons under it (null where a button stands there).
+function besideBllButtons(names) {
+    const unit = parseFloat(getComputedStyle(document.getElementById('frame')).getPropertyValue('--u')) || 1;
+    return names.map((name) => {
+        const box = document.getElementById(name).getBoundingClientRect();
+        return [[box.left - unit, box.top + box.height / 2], [box.left + box.width / 2, box.top - unit]]
+            .map(([x, y]) => [Math.round(x), Math.round(y)]);
+    });
+}
+
+test('in the touch arrangement each BLL button lies on its field\'s colour', async () => {
+    const fields = [['B52', 'Panel7'], ['B55', 'Panel5'], ['B58', 'Panel8']];
+    const colourOf = (panel) => layout.panelColours.find((p) => p.panel === panel).rgb;
+    for (const [width, height] of [[390, 844], [844, 390]]) {
+        await withPage(width, height, true, async (session) => {
+            const points = await session.page.evaluate(besideBllButtons, fields.map(([name]) => name));
+            const path = join(screenshotDir, `page-touch-bll-${width}x${height}.png`);
+            await session.page.screenshot({ path, fullPage: true });
+            const png = readPng(path);
+            const found = fields.map(([name], i) => [name, ...points[i].map(([x, y]) => png.pixel(x, y))]);
+            assert.deepEqual(found, fields.map(([name, panel]) => [name, colourOf(panel), colourOf(panel)]), `${width}x${height}`);
+        });
+    }
 });

@@ -111,6 +111,12 @@ class FirefoxSession {
         writeFileSync(path, await this.page.screenshot());
     }
 
+    // The page printed as the browser's default settings print it (no background graphics):
+    // resolves with the PDF's bytes.
+    async pdf() {
+        return Buffer.from(await this.page.pdf());
+    }
+
     // Sets the viewport to width x height CSS pixels; resolves with the size the page then has
     // ({ width, height }: innerWidth and innerHeight).
     async setViewport(width, height) {
