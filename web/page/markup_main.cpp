@@ -8,6 +8,7 @@
 
 #include "page_arrangements.h"
 #include "page_markup.h"
+#include "page_text.h"
 
 int main(int argc, char** argv) {
     const char* what = argc > 1 ? argv[1] : "";

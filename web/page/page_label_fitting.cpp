@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "page_markup.h"
-
 namespace abitur::web {
 
 namespace {
@@ -89,6 +87,14 @@ int labelStretch(const layout::LayoutRecord& label) {
         stretch -= 5;
     }
     return stretch;
+}
+
+double lineSpacing(const layout::LayoutRecord& label) {
+    return 1.149 * layout::fontPixels(label);
+}
+
+int designedLines(const layout::LayoutRecord& label) {
+    return std::max(1, int(std::lround(label.height / lineSpacing(label))));
 }
 
 }  // namespace abitur::web

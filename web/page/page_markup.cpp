@@ -7,10 +7,10 @@
 #include "accessible_names.h"
 #include "display_state.h"
 #include "page_arrangements.h"
+#include "page_button_name.h"
 #include "page_label_fitting.h"
 #include "page_notices.h"
 #include "touch_layout.h"
-#include "verdict_announcement.h"
 
 namespace abitur::web {
 
@@ -247,47 +247,11 @@ std::string windowMarkup() {
 }
 
 std::string noScriptMarkup() {
-    return "<noscript><div id=\"noscript\">" + escaped(view::kNeedsScriptNotice) +
-           "</div></noscript>\n";
-}
-
-std::string pageText() {
-    std::string text;
-    for (const LayoutRecord& r : layout::kLayout) {
-        if (r.kind != Kind::window) {
-            text += std::string(r.caption) + "\n";
-        }
-    }
-    text +=
-        std::string(view::kForgottenNotice) + "\n" + std::string(view::kNeedsScriptNotice) + "\n";
-    // The sentences screen readers hear: every rule turning either way, every count of rules.
-    CheckResult none;
-    CheckResult some;
-    for (bool CheckResult::*verdict : kRuleVerdicts) {
-        some.*verdict = true;
-        text += view::verdictAnnouncement(none, some) + "\n" +
-                view::verdictAnnouncement(some, none) + "\n";
-    }
-    return text;
+    return "<noscript><div id=\"noscript\">" + escaped(kNeedsScriptNotice) + "</div></noscript>\n";
 }
 
 std::string titleMarkup() {
     return escaped(layout::kLayout[0].caption);
-}
-
-std::string pageButtonName(std::string_view name, std::string_view caption) {
-    if (name.empty() || caption.empty()) {
-        return std::string(name);
-    }
-    return std::string(name) + ", " + std::string(caption);
-}
-
-double lineSpacing(const LayoutRecord& label) {
-    return 1.149 * layout::fontPixels(label);
-}
-
-int designedLines(const LayoutRecord& label) {
-    return std::max(1, int(std::lround(label.height / lineSpacing(label))));
 }
 
 }  // namespace abitur::web

@@ -22,21 +22,7 @@ std::string windowMarkup();
 // The line the page shows, inside the window's frame, where scripts are off.
 std::string noScriptMarkup();
 
-// Every text the page draws in its own fonts, one to a line: the window's captions, the page's
-// notices and the sentences screen readers hear. The page's fonts hold its characters.
-std::string pageText();
-
 // The window's title, escaped for HTML, for the document's <title>.
 std::string titleMarkup();
-
-// What a button is called on the page: its name for screen readers from the core, followed by
-// its caption, so that the words seen on the button are part of its name (speech input finds a
-// button by them). Empty when the core gives no name: the caption is the name then.
-std::string pageButtonName(std::string_view name, std::string_view caption);
-
-// The number of lines a label was laid out for, and the distance between two of its lines in
-// pixels, in a face with the metrics of Arial.
-int designedLines(const layout::LayoutRecord& label);
-double lineSpacing(const layout::LayoutRecord& label);
 
 }  // namespace abitur::web

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "page_button_name.h"
 #include "page_dom.h"
-#include "page_markup.h"
 
 namespace abitur::web {
 
@@ -43,12 +43,6 @@ void showDisplayState(const view::DisplayState& state) {
     if (state.hintsRecomputed) {
         showHints(state.hints);
     }
-}
-
-void showStartState() {
-    const view::DisplayState start = startState();
-    showDisplayState(start);
-    showHints(start.hints);
 }
 
 void showHints(const std::array<view::HintFace, view::kHintCount>& hints) {

@@ -13,10 +13,6 @@ namespace abitur::web {
 // Precondition: dom::findWindow has run.
 void showDisplayState(const view::DisplayState& state);
 
-// Shows the start state, which the page's markup shows before any click: the display state of
-// the empty choice, with every hint blank.
-void showStartState();
-
 // Sets the hint buttons' captions and names. A blank hint button is hidden from screen readers
 // and left out of the tab order: it has nothing to say and does nothing.
 void showHints(const std::array<view::HintFace, view::kHintCount>& hints);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace abitur::view {
+namespace abitur::web {
 
 // After the closing picture: the choice is forgotten, and a page may not close its own tab.
 inline constexpr std::string_view kForgottenNotice =
@@ -13,4 +13,4 @@ inline constexpr std::string_view kForgottenNotice =
 inline constexpr std::string_view kNeedsScriptNotice =
     "Die Prüfung der Wahl braucht JavaScript: Bitte JavaScript einschalten.";
 
-}  // namespace abitur::view
+}  // namespace abitur::web
