@@ -54,11 +54,22 @@ test('the link below the window leads to the view and back; the window stays as 
         assert.equal(await page.evaluate(() => document.querySelector('#Form1 #to-jahrgang')), null);
         await page.click('#B00');
         const window = await page.evaluate(() => document.getElementById('frame').outerHTML);
+        const focused = () => page.evaluate(() => document.activeElement.id);
         await page.click('#jahrgang-link');
         assert.equal(await shown(page, '#jahrgang'), true);
         assert.equal(await shown(page, '#frame'), false);
+        assert.equal(await focused(), 'jahrgang-title', 'the focus is on the view\'s heading');
         await page.click('#jahrgang-back');
         assert.equal(await shown(page, '#jahrgang'), false);
+        assert.equal(await focused(), 'Label1', 'the focus is on the window\'s title');
+        await page.keyboard.press('Enter');
+        await page.focus('#jahrgang-link');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(), 'jahrgang-title', 'also when the link is followed with the keyboard');
+        await page.focus('#jahrgang-back');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(), 'Label1');
+        await page.evaluate(() => document.activeElement.blur());
         assert.equal(await page.evaluate(() => document.getElementById('frame').outerHTML), window);
         assert.equal(await page.getAttribute('#B00', 'aria-pressed'), 'true');
     });
@@ -85,7 +96,7 @@ test('the example year group shows the command\'s report as a table, and saves i
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-1280x800.png') });
 
         const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
-        assert.equal(download.suggestedFilename(), 'jahrgang-bericht.csv');
+        assert.equal(download.suggestedFilename(), 'jahrgang-beispiel-bericht.csv');
         assert.deepEqual(readFileSync(await download.path()), readFileSync(reportPath));
 
         await page.check('#jahrgang-open-only');
