@@ -6,7 +6,7 @@
 #include <emscripten/emscripten.h>
 
 // clang-format off
-// Reading: the file's bytes are handed to the reader piece by piece, for up to 40 ms in a task,
+// Reading: the file's bytes are handed to the reader piece by piece, for up to 25 ms in a task,
 // then again after the next painted frame, saying how far it is. A file chosen while another is
 // still being read stops the other's rest, so that the two never mix.
 EM_JS(void, abiturwahl_jahrgang_bind_reading, (int piece), {
@@ -16,7 +16,7 @@ EM_JS(void, abiturwahl_jahrgang_bind_reading, (int piece), {
     var reads = 0;
     function feed(read, bytes, start, at) {
         if (read !== reads) return;
-        var until = performance.now() + 40;
+        var until = performance.now() + 25;
         while (start < bytes.length && performance.now() < until) {
             var part = bytes.subarray(start, start + piece);
             HEAPU8.set(part, at);

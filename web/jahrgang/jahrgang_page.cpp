@@ -15,8 +15,9 @@ namespace abitur::web::jahrgang {
 
 namespace {
 
-// The bytes of the file are handed over in pieces of this size.
-constexpr std::size_t kPiece = 64 * 1024;
+// The bytes of the file are handed over in pieces of this size: small enough that reading one
+// piece takes a few milliseconds, so that the page paints between pieces.
+constexpr std::size_t kPiece = 16 * 1024;
 // Rows are added to the table in batches of about this many bytes.
 constexpr std::size_t kRowBatch = 64 * 1024;
 

@@ -118,7 +118,7 @@ EM_JS(void, abiturwahl_jahrgang_define_layout, (), {
 
 EM_JS(void, abiturwahl_jahrgang_define_filling, (), {
     var kSliceRows = 200;
-    var kTaskMs = 30;
+    var kTaskMs = 25;
     function rowOf(fields, columns) {
         var row = document.createElement("tr");
         row.className = fields[0];
@@ -154,14 +154,16 @@ EM_JS(void, abiturwahl_jahrgang_define_filling, (), {
         table.appendChild(body);
         Module.jahrgangSize(body);
     }
-    // Puts waiting rows into the table, slice by slice for up to kTaskMs (all when `all`), the
-    // rest after the next frame; says how far it is, and once none waits, says so.
+    // Puts waiting rows into the table, slice by slice for up to kTaskMs (all when `all`, one
+    // when `first`: the task that shows the summary has done enough), the rest after the next
+    // frame; says how far it is, and once none waits, says so.
     // A newer file (another filling) stops an older one's rest.
-    Module.jahrgangFill = function(filling, all) {
+    Module.jahrgangFill = function(filling, all, first) {
         if (filling !== Module.jahrgangFilling) return;
         var table = document.getElementById("jahrgang-table");
         var queue = Module.jahrgangQueue;
-        var until = performance.now() + kTaskMs;
+        var until = first ? 0 : performance.now() + kTaskMs;
+        if (first && queue.length) slice(table, queue, Module.jahrgangColumns);
         while (Module.jahrgangNext < queue.length && (all || performance.now() < until)) {
             slice(table, queue, Module.jahrgangColumns);
         }
@@ -185,7 +187,7 @@ EM_JS(void, abiturwahl_jahrgang_fill, (), {
         Module.jahrgangLayout(Module.jahrgangQueue);
         document.getElementById("jahrgang-scroll").setAttribute("aria-busy", "true");
     }
-    Module.jahrgangFill(Module.jahrgangFilling);
+    Module.jahrgangFill(Module.jahrgangFilling, false, true);
 });
 
 // clang-format on
