@@ -99,7 +99,12 @@ EM_JS(void, abiturwahl_jahrgang_define_layout, (), {
             rules.push(cell + "{order:-1" + (stays ? ";position:sticky;z-index:1;left:" + left + "px" : "") + "}");
             left += widths[j];
         });
-        return "@media screen{" + rules.join("\n") + "}";
+        // On paper every column in its share of the page's width.
+        var total = widths.reduce(function(a, b) { return a + b; }, 0);
+        var paper = widths.map(function(w, j) {
+            return "#jahrgang-table thead th:nth-child(" + (j + 1) + "){width:" + (100 * w / total).toFixed(2) + "%}";
+        });
+        return "@media screen{" + rules.join("\n") + "}@media print{#jahrgang-table{table-layout:fixed}" + paper.join("") + "}";
     }
     Module.jahrgangLayout = function(queue) {
         var style = document.getElementById("jahrgang-layout");
