@@ -21,8 +21,9 @@ void bind(std::size_t pieceSize);
 void clear();
 
 // The table's head: the header's cells as read, then the column names of the report.
-// `names`: the names, each followed by a NUL.
-void tableHead(std::string_view names);
+// `names`: the names, each followed by a NUL. `kinds`: one letter per column of the file, 'c' a
+// choice, 'n' a running number, 'i' another column identifying the pupil (the rows' headers).
+void tableHead(std::string_view names, const std::string& kinds);
 
 // Adds rows to the table: `fields` holds, per row, its kind ("ok", "open" or "error"), its
 // `width` cells, seven verdicts ("ja", "nein" or empty), the hints and the error, each followed

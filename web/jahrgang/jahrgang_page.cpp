@@ -15,8 +15,9 @@ namespace abitur::web::jahrgang {
 
 namespace {
 
-// The bytes of the file are handed over in pieces of this size.
-constexpr std::size_t kPiece = 64 * 1024;
+// The bytes of the file are handed over in pieces of this size: small enough that reading one
+// piece takes a few milliseconds, so that the page paints between pieces.
+constexpr std::size_t kPiece = 16 * 1024;
 // Rows are added to the table in batches of about this many bytes.
 constexpr std::size_t kRowBatch = 64 * 1024;
 
@@ -42,7 +43,7 @@ class PageSink : public batch::YearGroupSink {
         }
         field(names, "kann ersetzen");
         field(names, "Fehler");
-        dom::tableHead(names);
+        dom::tableHead(names, columnKinds(header));
     }
 
     void pupil(const batch::Pupil& pupil) override {
@@ -82,6 +83,29 @@ class PageSink : public batch::YearGroupSink {
     }
 
   private:
+    // Per column of the file: 'c' for a choice, 'n' for a running number, 'i' for any other
+    // column that identifies the pupil (name, class, ...).
+    static std::string columnKinds(const batch::Header& header) {
+        std::string kinds;
+        for (std::size_t column = 0; column < header.names.size(); ++column) {
+            kinds += header.isChoiceColumn(column)        ? 'c'
+                     : isNumberName(header.names[column]) ? 'n'
+                                                          : 'i';
+        }
+        return kinds;
+    }
+
+    // Whether a column's name says it only counts the lines: "Nr", "Nr.", "lfd. Nr.", "Nummer".
+    static bool isNumberName(std::string_view name) {
+        for (std::string_view number :
+             {"Nr", "Nr.", "lfd. Nr.", "lfd. Nr", "lfd.Nr.", "Nummer", "#"}) {
+            if (name == number) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static void field(std::string& out, std::string_view text) {
         out += text;
         out += '\0';

@@ -7,7 +7,8 @@
 // printing on A4 landscape with the table's head on every page.
 // Usage: node jahrgang_chromium.test.mjs PAGE.html EXAMPLE.csv REPORT.csv SCREENSHOT_DIR
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 
@@ -54,11 +55,22 @@ test('the link below the window leads to the view and back; the window stays as 
         assert.equal(await page.evaluate(() => document.querySelector('#Form1 #to-jahrgang')), null);
         await page.click('#B00');
         const window = await page.evaluate(() => document.getElementById('frame').outerHTML);
+        const focused = () => page.evaluate(() => document.activeElement.id);
         await page.click('#jahrgang-link');
         assert.equal(await shown(page, '#jahrgang'), true);
         assert.equal(await shown(page, '#frame'), false);
+        assert.equal(await focused(), 'jahrgang-title', 'the focus is on the view\'s heading');
         await page.click('#jahrgang-back');
         assert.equal(await shown(page, '#jahrgang'), false);
+        assert.equal(await focused(), 'Label1', 'the focus is on the window\'s title');
+        await page.keyboard.press('Enter');
+        await page.focus('#jahrgang-link');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(), 'jahrgang-title', 'also when the link is followed with the keyboard');
+        await page.focus('#jahrgang-back');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(), 'Label1');
+        await page.evaluate(() => document.activeElement.blur());
         assert.equal(await page.evaluate(() => document.getElementById('frame').outerHTML), window);
         assert.equal(await page.getAttribute('#B00', 'aria-pressed'), 'true');
     });
@@ -85,7 +97,7 @@ test('the example year group shows the command\'s report as a table, and saves i
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-1280x800.png') });
 
         const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
-        assert.equal(download.suggestedFilename(), 'jahrgang-bericht.csv');
+        assert.equal(download.suggestedFilename(), 'jahrgang-beispiel-bericht.csv');
         assert.deepEqual(readFileSync(await download.path()), readFileSync(reportPath));
 
         await page.check('#jahrgang-open-only');
@@ -225,5 +237,129 @@ test('printing gives the table on A4 landscape, its head on every page, without 
         assert.ok(pages > 1, `${pages} pages for 150 pupils`);
         const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(pdf);
         assert.deepEqual([Math.round(box[1]), Math.round(box[2])], [842, 595], 'A4 landscape');
+    });
+});
+
+// A year group of `count` pupils, every third with an open rule, every seventh with an error
+// whose text is long.
+function largeYearGroup(count) {
+    const lines = Array.from({ length: count }, (_, i) => {
+        const choice = i % 7 === 3 ? 'Deu;Spr;Mathe-Leistungskurs-mit-Zusatz;Nat;Ges' : i % 3 ? 'Deu;Spr;Mat;Nat;Ges' : 'Deu;Spr;Mat;Nat;Spo';
+        return `${i + 1};Nachname${i + 1};Vorname${i + 1};12${'abc'[i % 3]};${choice}`;
+    });
+    return encode(`Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`);
+}
+
+test('a long table keeps its bearings: head on top, names at the left, names as row headers, rows in slices', async () => {
+    await withPage({}, async (session, page) => {
+        assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), null, 'no Tab stop before a file');
+        await handOver(page, 'gross.csv', largeYearGroup(1000));
+        const slices = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody')].map((b) => b.rows.length));
+        assert.ok(slices.length > 1 && slices.every((n) => n <= 200), `rows in slices: ${slices}`);
+        assert.equal(slices.reduce((a, b) => a + b), 1000);
+        assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), '0');
+        const headers = await page.getByRole('row').nth(5).getByRole('rowheader').allTextContents();
+        assert.deepEqual(headers, ['Nachname5', 'Vorname5', '12b'], 'the pupil heads the row, not the number');
+        const geometry = await page.evaluate(() => {
+            const box = document.getElementById('jahrgang-scroll');
+            box.scrollTop = 5000;
+            box.scrollLeft = 800;
+            const boxRect = box.getBoundingClientRect();
+            const head = document.querySelector('#jahrgang-table thead').getBoundingClientRect();
+            const row = [...document.querySelectorAll('#jahrgang-table tbody tr')]
+                .find((r) => r.getBoundingClientRect().top > head.bottom + 5);
+            const name = [...row.cells].find((c) => c.textContent.startsWith('Nachname')).getBoundingClientRect();
+            return { boxHeight: boxRect.height, viewport: innerHeight, headTop: head.top - boxRect.top,
+                nameLeft: name.left - boxRect.left, scrolled: [box.scrollTop, box.scrollLeft] };
+        });
+        assert.ok(geometry.boxHeight <= geometry.viewport, `the box fits the window: ${JSON.stringify(geometry)}`);
+        assert.ok(geometry.scrolled[0] > 0 && geometry.scrolled[1] > 0, JSON.stringify(geometry));
+        assert.ok(Math.abs(geometry.headTop) <= 1, `the head stays on top: ${JSON.stringify(geometry)}`);
+        assert.ok(geometry.nameLeft >= 0 && geometry.nameLeft < 200, `the name stays at the left: ${JSON.stringify(geometry)}`);
+    });
+});
+
+test('the filter says how many rows it shows, politely, and in words when none is left', async () => {
+    await withPage({}, async (session, page) => {
+        const cases = [
+            ['jahrgang-beispiel.csv', bytesOf(examplePath), '30 von 30 Zeilen gezeigt.', '13 von 30 Zeilen gezeigt.'],
+            ['alle.csv', encode('Name;P1;P2;P3;P4;P5\nA;Deu;Spr;Mat;Nat;Ges\nB;Deu;Spr;Mat;Nat;Ges\n'), '2 von 2 Zeilen gezeigt.',
+                '0 von 2 Zeilen gezeigt. Keine Zeile hat eine offene Regel oder einen Fehler.'],
+        ];
+        assert.equal(await page.getAttribute('#jahrgang-count', 'role'), 'status');
+        for (const [name, bytes, all, open] of cases) {
+            await page.uncheck('#jahrgang-open-only');
+            await handOver(page, name, bytes);
+            assert.equal(await page.textContent('#jahrgang-count'), all);
+            await page.check('#jahrgang-open-only');
+            assert.equal(await page.textContent('#jahrgang-count'), open);
+        }
+    });
+});
+
+test('the report is saved under the checked file\'s name', async () => {
+    await withPage({}, async (session, page) => {
+        const cases = [['Kurs 12 b.csv', 'Kurs 12 b-bericht.csv'], ['a:b|c?.2027.txt', 'a_b_c_.2027-bericht.csv'],
+            ['.csv', 'jahrgang-bericht.csv']];
+        for (const [name, saved] of cases) {
+            await handOver(page, name, bytesOf(examplePath));
+            const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
+            assert.equal(download.suggestedFilename(), saved, name);
+        }
+    });
+});
+
+test('the focus ring shows once Tab is used: at least 2 px, dark on white', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
+        await page.click('#jahrgang-open-only');
+        const ring = () => page.evaluate(() => {
+            const style = getComputedStyle(document.activeElement);
+            return { id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth), color: style.outlineColor };
+        });
+        assert.equal((await ring()).style, 'none', 'no ring after a click');
+        for (const id of ['jahrgang-save', 'jahrgang-scroll']) {
+            await page.keyboard.press('Tab');
+            const seen = await ring();
+            assert.equal(seen.id, id);
+            assert.equal(seen.style, 'solid', id);
+            assert.ok(seen.width >= 2, id);
+            assert.equal(seen.color, 'rgb(0, 52, 122)', id);  // 12.6:1 on white
+        }
+    });
+});
+
+test('the printout, without background graphics: every column, whole error texts, head on each page, filter applied', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'gross.csv', largeYearGroup(80));
+        await page.check('#jahrgang-open-only');
+        const shownRows = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+            .map((row) => ({ name: row.cells[2].textContent, error: row.cells[row.cells.length - 1].textContent,
+                shown: row.getClientRects().length > 0 })));
+        const pdfPath = join(screenshotDir, 'jahrgang-chromium-print.pdf');
+        writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
+        const pages = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' }).split('\f').filter((p) => p.trim());
+        assert.ok(pages.length > 1, `${pages.length} pages`);
+        assert.match(pages[0], /80 Schülerinnen und Schüler/, 'the summary on top');
+        pages.forEach((text, i) => {
+            for (const word of ['Nachname', 'Vorname', 'Klasse', 'P5', 'ersetzen', 'Fehler']) assert.ok(text.includes(word), `page ${i + 1}: ${word}`);
+        });
+        // Words, each also cut after its hyphens, where a cell may wrap it.
+        const words = pages.join('\n').split(/\s+|(?<=-)/);
+        const inOrder = (text) => {
+            const wanted = text.split(/\s+|(?<=-)/);
+            for (let start = words.indexOf(wanted[0]); start >= 0; start = words.indexOf(wanted[0], start + 1)) {
+                let at = start;
+                if (wanted.every((w) => (at = words.indexOf(w, at)) >= 0 && ++at)) return true;
+            }
+            return false;
+        };
+        const classes = words.filter((w) => /^12[abc]$/.test(w)).length;
+        assert.equal(classes, shownRows.filter((row) => row.shown).length, 'the rows shown are the rows printed');
+        for (const row of shownRows) {
+            if (row.shown && row.error) assert.ok(inOrder(row.error), `whole: ${row.error}`);
+        }
+        assert.ok(shownRows.some((row) => row.error) && shownRows.some((row) => !row.shown));
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
     });
 });
