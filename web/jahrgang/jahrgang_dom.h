@@ -20,16 +20,18 @@ void bind(std::size_t pieceSize);
 // Empties the table, the summary and the report, for the next file.
 void clear();
 
-// The table's head: the header's cells as read, then the column names of the report.
-// `names`: the names, each followed by a NUL. `kinds`: one letter per column of the file, 'c' a
-// choice, 'n' a running number, 'i' another column identifying the pupil (the rows' headers).
+// The table's head: the header's cells as read, then the report's added columns
+// (batch::reportColumnName). `names`: the names, each followed by a NUL. `kinds`: one letter per
+// column of the file, 'c' a choice, 'n' a running number, 'i' another column identifying the pupil
+// (the rows' headers).
 void tableHead(std::string_view names, const std::string& kinds);
 
-// Adds rows to the table: `fields` holds, per row, its kind ("ok", "open" or "error"), its
-// `width` cells, seven verdicts ("ja", "nein" or empty), the hints and the error, each followed
-// by a NUL. They show once the file is read (finished or fileError): the first ones at once,
-// the rest after that frame is painted; then the view gets the event "jahrgang-read".
-void tableRows(std::string_view fields, std::size_t width);
+// Adds rows to the table: `fields` holds, per row, its kind ("ok", "open" or "error"), a cell
+// for each column of the head: the file's cells, the rules' verdicts ("ja", "nein" or empty),
+// the hints and the error, each followed by a NUL. Precondition: tableHead has run. They show once
+// the file is read (finished or fileError): the first ones at once, the rest after that frame is
+// painted; then the view gets the event "jahrgang-read".
+void tableRows(std::string_view fields);
 
 // A block of the report's bytes, kept for saving.
 void reportBlock(std::string_view bytes);

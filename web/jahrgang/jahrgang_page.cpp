@@ -8,7 +8,7 @@
 
 #include "csv_report.h"
 #include "jahrgang_dom.h"
-#include "verdict_announcement.h"
+#include "report_columns.h"
 #include "year_group_reader.h"
 
 namespace abitur::web::jahrgang {
@@ -33,16 +33,13 @@ class PageSink : public batch::YearGroupSink {
     void header(const batch::Header& header) override {
         report_.header(header);
         skipped_ = batch::skippedSentence(header);
-        width_ = header.names.size();
         std::string names;
         for (const std::string& name : header.names) {
             field(names, name);
         }
-        for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
-            field(names, view::ruleName(rule));
+        for (std::size_t column = 0; column < batch::kReportColumns; ++column) {
+            field(names, batch::reportColumnName(column));
         }
-        field(names, "kann ersetzen");
-        field(names, "Fehler");
         dom::tableHead(names, columnKinds(header));
     }
 
@@ -113,7 +110,7 @@ class PageSink : public batch::YearGroupSink {
 
     void flushRows() {
         if (!rows_.empty()) {
-            dom::tableRows(rows_, width_);
+            dom::tableRows(rows_);
             rows_.clear();
         }
     }
@@ -121,7 +118,6 @@ class PageSink : public batch::YearGroupSink {
     ReportBlocks blocks_;
     batch::CsvReport report_{blocks_};
     std::string rows_;
-    std::size_t width_ = 0;
     std::string skipped_;
 };
 

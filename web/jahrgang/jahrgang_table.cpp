@@ -11,40 +11,43 @@
 #include <emscripten/emscripten.h>
 
 #include "jahrgang_dom.h"
+#include "report_columns.h"
 
 // clang-format off
-EM_JS(void, abiturwahl_jahrgang_head, (const char* names, int length, const char* kinds), {
+EM_JS(void, abiturwahl_jahrgang_head, (const char* names, int length, const char* kinds, int rules, int added), {
     var text = new TextDecoder().decode(HEAPU8.subarray(names, names + length));
-    Module.jahrgangHead(text.split(String.fromCharCode(0)).slice(0, -1), UTF8ToString(kinds));
+    Module.jahrgangHead(text.split(String.fromCharCode(0)).slice(0, -1), UTF8ToString(kinds), rules, added);
 });
 
 // The rows wait in a queue until the file is read; then they are put into the table slice by
 // slice (jahrgangFill). A row: its kind, its cells as read, the verdicts as their words (the
 // style draws a sign before them, not read out), the hints and the error.
-EM_JS(void, abiturwahl_jahrgang_rows, (const char* bytes, int length, int width), {
+EM_JS(void, abiturwahl_jahrgang_rows, (const char* bytes, int length), {
     var fields = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)).split(String.fromCharCode(0));
-    var perRow = width + 10;
+    var perRow = 1 + Module.jahrgangColumns.width + Module.jahrgangColumns.added;
     for (var at = 0; at + perRow <= fields.length; at += perRow) {
         Module.jahrgangQueue.push(fields.slice(at, at + perRow));
     }
 });
 
-// The head: the file's columns, then the seven rules (their names upright in a narrow column
-// on screen), "kann ersetzen" and "Fehler". The columns that identify the pupil head the rows;
+// The head: the file's columns, then the report's added columns: the rules (their names upright
+// in a narrow column on screen), then the hints and the error. The columns that identify the pupil head the rows;
 // a running number does only when nothing else identifies the pupil.
 EM_JS(void, abiturwahl_jahrgang_define_head, (), {
-    Module.jahrgangHead = function(names, kinds) {
+    Module.jahrgangHead = function(names, kinds, rules, added) {
         var ids = [];
         for (var j = 0; j < kinds.length; ++j) if (kinds[j] !== "c") ids.push(j);
         var named = ids.filter(function(j) { return kinds[j] === "i"; });
-        Module.jahrgangColumns = { width: kinds.length, ids: ids, heads: named.length ? named : ids };
+        Module.jahrgangColumns = {
+            width: kinds.length, rules: rules, added: added, ids: ids, heads: named.length ? named : ids
+        };
         var row = document.createElement("tr");
         row.setAttribute("role", "row");
         names.forEach(function(name, column) {
             var cell = document.createElement("th");
             cell.scope = "col";
             cell.setAttribute("role", "columnheader");
-            if (column >= kinds.length && column < kinds.length + 7) {
+            if (column >= kinds.length && column < kinds.length + rules) {
                 cell.className = "rule";
                 cell.appendChild(document.createElement("span")).textContent = name;
             } else {
@@ -65,7 +68,10 @@ EM_JS(void, abiturwahl_jahrgang_define_layout, (), {
     var kFont = '14px "Liberation Sans", Arial, Helvetica, sans-serif';
     var kPad = 14;
     var kCap = 224;
-    var kFixed = [64, 64, 64, 64, 64, 64, 64, 0, 360];
+    // The added columns' widths: each rule's, and the error's; the hints' is measured (0).
+    function fixedWidth(added, columns) {
+        return added < 0 ? 0 : added < columns.rules ? 64 : added === columns.added - 1 ? 360 : 0;
+    }
     function measureColumns(queue, columns) {
         var longest = [];
         queue.forEach(function(fields) {
@@ -77,7 +83,7 @@ EM_JS(void, abiturwahl_jahrgang_define_layout, (), {
         var head = document.getElementById("jahrgang-table").tHead.rows[0].cells;
         var widths = [];
         for (var j = 0; j < head.length; ++j) {
-            var fixed = kFixed[j - columns.width];
+            var fixed = fixedWidth(j - columns.width, columns);
             if (fixed) { widths.push(fixed); continue; }
             context.font = "bold " + kFont;
             var width = j < columns.width ? context.measureText(head[j].textContent).width : 90;
@@ -133,7 +139,7 @@ EM_JS(void, abiturwahl_jahrgang_define_filling, (), {
             var cell = document.createElement(heads ? "th" : "td");
             if (heads) cell.scope = "row";
             cell.setAttribute("role", heads ? "rowheader" : "cell");
-            if (i > columns.width && i <= columns.width + 7) cell.className = fields[i];  // the sign before the word
+            if (i > columns.width && i <= columns.width + columns.rules) cell.className = fields[i];  // the sign before the word
             if (i === fields.length - 1) cell.className = "error-text";
             cell.textContent = fields[i];
             row.appendChild(cell);
@@ -206,11 +212,12 @@ void prepareTable() {
 }
 
 void tableHead(std::string_view names, const std::string& kinds) {
-    abiturwahl_jahrgang_head(names.data(), int(names.size()), kinds.c_str());
+    abiturwahl_jahrgang_head(names.data(), int(names.size()), kinds.c_str(),
+                             int(batch::kRuleColumns), int(batch::kReportColumns));
 }
 
-void tableRows(std::string_view fields, std::size_t width) {
-    abiturwahl_jahrgang_rows(fields.data(), int(fields.size()), int(width));
+void tableRows(std::string_view fields) {
+    abiturwahl_jahrgang_rows(fields.data(), int(fields.size()));
 }
 
 void showRows() {

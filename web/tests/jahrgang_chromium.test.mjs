@@ -55,7 +55,13 @@ test('the link below the window leads to the view and back; the window stays as 
         assert.equal(await page.evaluate(() => document.querySelector('#Form1 #to-jahrgang')), null);
         await page.click('#B00');
         const window = await page.evaluate(() => document.getElementById('frame').outerHTML);
-        const focused = () => page.evaluate(() => document.activeElement.id);
+        // The focus moves when the page has taken the new address (hashchange), which may come
+        // a moment after the click or key that followed the link.
+        const focused = async () => {
+            await page.waitForFunction(() => document.activeElement !== document.body, null, { timeout: 2000 })
+                .catch(() => {});
+            return page.evaluate(() => document.activeElement.id);
+        };
         await page.click('#jahrgang-link');
         assert.equal(await shown(page, '#jahrgang'), true);
         assert.equal(await shown(page, '#frame'), false);
