@@ -6,6 +6,8 @@
 // Usage: node jahrgang_engines.test.mjs firefox|webkit PAGE.html EXAMPLE.csv REPORT.csv
 //        SCREENSHOT_DIR
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -15,7 +17,7 @@ import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
     asCoordinatorsFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
-    onPaperInPage, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
+    onPaperInPage, printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -100,7 +102,8 @@ test(`${engine}: the links lead from the view to the window and back`, async () 
     assert.equal(await shown('frame'), false);
 });
 
-// With the switch off and on: 334 of the 1,000 pupils have an open rule, 143 an error, 48 both.
+// With the switch off and on: of the 1,000 pupils 334 name an unknown P5, 143 an unknown P3, 48
+// of them both.
 const kLarge = [
     { width: 1280, height: 800, openOnly: false, count: '1.000 von 1.000 Zeilen gezeigt.', shown: 1000 },
     { width: 390, height: 844, openOnly: true, count: '429 von 1.000 Zeilen gezeigt.', shown: 429 },
@@ -172,13 +175,31 @@ test(`${engine}: the rules for paper lay the table out on the page's width`, asy
         assert.ok(paper.bodies.every((body) => /^table-row-group( visible)?$/.test(body)), where);
         assert.ok(paper.page.scrollWidth <= paper.page.width && paper.tableFits, `wider than the page: ${where}`);
         assert.deepEqual(paper.headCells, [], where);
-        assert.equal(paper.shownRows, 34, 'the switch applies');  // of 80: 27 with an open rule, 11 with an error, 4 both
+        assert.equal(paper.shownRows, 34, 'the switch applies');  // of 80: 27 with an unknown P5, 11 with an unknown P3, 4 both
         assert.deepEqual(paper.errorsCut, [], where);
         assert.ok(paper.errors > 0 && paper.errorsWrapped > 0, `long error texts wrap: ${where}`);
     } finally {
         await session.setViewport(1280, 800);
     }
 });
+
+// Printed as the browser's default settings print (no background graphics), read back as text:
+// see printoutProblems. Page 1 is kept as a picture for looking at.
+test(`${engine}: the printout: summary on top, every column, whole error texts, head on each page, filter applied`,
+    { skip: engine === 'webkit' && 'WebKitWebDriver cannot print (see above)' }, async () => {
+        await fresh();
+        await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
+        await session.click('jahrgang-open-only');
+        const { head } = await session.evaluate(viewInPage);
+        const rows = await session.evaluate(printedRowsInPage);
+        assert.equal(rows.filter((row) => row.shown).length, 34);
+        const pdfPath = join(screenshotDir, `jahrgang-${engine}-print.pdf`);
+        writeFileSync(pdfPath, await session.pdf());
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: 30000 });
+        assert.deepEqual(printoutProblems(text, 80, head, rows), []);
+        execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, `jahrgang-${engine}-print`)],
+            { timeout: 30000 });
+    });
 
 test(`${engine}: on a narrow viewport only the table scrolls sideways`, async () => {
     const got = await session.setViewport(390, 844);

@@ -104,9 +104,9 @@ export function movedDown(rows, lines) {
     return rows.map((row) => row.map((cell) => cell.replace(/^Zeile (\d+)/, (_, n) => `Zeile ${Number(n) + lines}`)));
 }
 
-// A year group of `count` pupils (Nr, Nachname, Vorname, Klasse before the choice), every third
-// from the first with an open rule, every seventh from the fourth with an error whose text is
-// long.
+// A year group of `count` pupils (Nr, Nachname, Vorname, Klasse before the choice): every third
+// from the first with an unknown P5, every seventh from the fourth with an unknown P3 whose
+// error text is long; the others fulfil every rule.
 export function largeYearGroup(count) {
     const lines = Array.from({ length: count }, (_, i) => {
         const choice = i % 7 === 3 ? 'Deu;Spr;Mathe-Leistungskurs-mit-Zusatz;Nat;Ges' : i % 3 ? 'Deu;Spr;Mat;Nat;Ges' : 'Deu;Spr;Mat;Nat;Spo';
@@ -243,18 +243,26 @@ export function printedRowsInPage() {
     }));
 }
 
-// What a printout of largeYearGroup(count) lacks, read back as text (pdftotext -layout, pages
-// split at form feeds): several pages, the summary on the first, the horizontal column heads on
-// every page, exactly the rows shown (counted by their classes, 12a to 12c) and each shown
-// error text whole, its words in order (a word may break after its hyphens).
-export function printoutProblems(text, count, rows) {
+// What a printout of largeYearGroup(count) with the head `head` (the page's column heads) lacks,
+// read back as text (pdftotext -layout, pages split at form feeds): several pages, the summary
+// on the first, every column head on every page (the horizontal ones with their words in order;
+// of the rules' upright names, which come out line by line, every word, or its two parts where
+// the narrow column broke it), exactly the rows shown (counted by their classes, 12a to 12c)
+// and each shown error text whole, its words in order (a word may break after its hyphens).
+export function printoutProblems(text, count, head, rows) {
     const problems = [];
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
     if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
+    const rules = head.slice(9, 16);
     pages.forEach((page, i) => {
-        for (const head of ['Nr', 'Nachname', 'Vorname', 'Klasse', 'P1', 'P2', 'P3', 'P4', 'P5', 'kann ersetzen', 'Fehler']) {
-            if (!inOrder(page.split(/\s+|(?<=-)/), head)) problems.push(`page ${i + 1} lacks the head "${head}"`);
+        const words = page.split(/\s+|(?<=-)/);
+        const present = new Set(words);
+        const found = (word) => present.has(word)
+            || [...word].some((_, k) => k >= 3 && present.has(word.slice(0, k)) && present.has(word.slice(k)));
+        for (const name of head) {
+            const whole = rules.includes(name) ? name.split(/\s+|(?<=-)/).every(found) : inOrder(words, name);
+            if (!whole) problems.push(`page ${i + 1} lacks the head "${name}"`);
         }
     });
     const words = pages.join('\n').split(/\s+|(?<=-)/);
