@@ -1,8 +1,10 @@
 // The year group view in Firefox ESR (WebDriver BiDi) and WebKitGTK (WebKitWebDriver), opened
 // from disk with #jahrgang: the example year group, dropped on the page and set on the file
 // input, shows the command's report as a table; the switch; names that look like markup shown as
-// text; the links to the window and back, clicked through the engine's own click; on a narrow
-// viewport only the table scrolls sideways; no error or warning.
+// text; the links to the window and back, clicked through the engine's own click; a year group
+// of 1,000 keeping its bearings while its box scrolls, the filter's count; the rules for paper,
+// and in Firefox the printout itself; on a narrow viewport only the table scrolls sideways; no
+// error or warning.
 // Usage: node jahrgang_engines.test.mjs firefox|webkit PAGE.html EXAMPLE.csv REPORT.csv
 //        SCREENSHOT_DIR
 import assert from 'node:assert/strict';
@@ -195,6 +197,9 @@ test(`${engine}: the printout: summary on top, every column, whole error texts, 
         assert.equal(rows.filter((row) => row.shown).length, 34);
         const pdfPath = join(screenshotDir, `jahrgang-${engine}-print.pdf`);
         writeFileSync(pdfPath, await session.pdf());
+        const info = execFileSync('pdfinfo', [pdfPath], { encoding: 'utf8', timeout: 30000 });
+        const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
+        assert.ok(Math.abs(width - 842) <= 1 && Math.abs(height - 595) <= 1, `A4 landscape: ${width} x ${height}`);
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: 30000 });
         assert.deepEqual(printoutProblems(text, 80, head, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, `jahrgang-${engine}-print`)],
