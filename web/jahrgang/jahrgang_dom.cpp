@@ -125,7 +125,8 @@ EM_JS(void, abiturwahl_jahrgang_bind_saving, (), {
 });
 
 // After "Jahrgang prüfen" the focus is on the view's heading, after "Zurück zur Wahl" on the
-// window's title (a heading, focusable only for that moment), not on the page's body.
+// window's title (a heading, focusable only for that moment), not on the page's body. The view
+// carries the class "shown" while the address ends in #jahrgang, for the printout (jahrgang.css).
 EM_JS(void, abiturwahl_jahrgang_bind_links, (), {
     function focusHeading(heading) {
         if (!heading) return;
@@ -135,9 +136,12 @@ EM_JS(void, abiturwahl_jahrgang_bind_links, (), {
         }
         heading.focus({ preventScroll: true });
     }
+    var view = document.getElementById("jahrgang");
     var opened = location.hash === "#jahrgang";
+    view.classList.toggle("shown", opened);
     addEventListener("hashchange", function() {
         var opens = location.hash === "#jahrgang";
+        view.classList.toggle("shown", opens);
         if (opens !== opened) {
             focusHeading(opens ? document.getElementById("jahrgang-title")
                                : document.querySelector("#Form1 [role=heading]"));

@@ -15,7 +15,8 @@ import { after, test } from 'node:test';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
-    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, movedDown, readReport, viewInPage,
+    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown, printedRowsInPage,
+    printoutProblems, readReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -246,16 +247,6 @@ test('printing gives the table on A4 landscape, its head on every page, without 
     });
 });
 
-// A year group of `count` pupils, every third with an open rule, every seventh with an error
-// whose text is long.
-function largeYearGroup(count) {
-    const lines = Array.from({ length: count }, (_, i) => {
-        const choice = i % 7 === 3 ? 'Deu;Spr;Mathe-Leistungskurs-mit-Zusatz;Nat;Ges' : i % 3 ? 'Deu;Spr;Mat;Nat;Ges' : 'Deu;Spr;Mat;Nat;Spo';
-        return `${i + 1};Nachname${i + 1};Vorname${i + 1};12${'abc'[i % 3]};${choice}`;
-    });
-    return encode(`Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`);
-}
-
 test('a long table keeps its bearings: head on top, names at the left, names as row headers, rows in slices', async () => {
     await withPage({}, async (session, page) => {
         assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), null, 'no Tab stop before a file');
@@ -339,33 +330,13 @@ test('the printout, without background graphics: every column, whole error texts
     await withPage({}, async (session, page) => {
         await handOver(page, 'gross.csv', largeYearGroup(80));
         await page.check('#jahrgang-open-only');
-        const shownRows = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
-            .map((row) => ({ name: row.cells[2].textContent, error: row.cells[row.cells.length - 1].textContent,
-                shown: row.getClientRects().length > 0 })));
+        const { head } = await page.evaluate(viewInPage);
+        const rows = await page.evaluate(printedRowsInPage);
+        assert.ok(rows.some((row) => row.error) && rows.some((row) => !row.shown));
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
-        const pages = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' }).split('\f').filter((p) => p.trim());
-        assert.ok(pages.length > 1, `${pages.length} pages`);
-        assert.match(pages[0], /80 Schülerinnen und Schüler/, 'the summary on top');
-        pages.forEach((text, i) => {
-            for (const word of ['Nachname', 'Vorname', 'Klasse', 'P5', 'ersetzen', 'Fehler']) assert.ok(text.includes(word), `page ${i + 1}: ${word}`);
-        });
-        // Words, each also cut after its hyphens, where a cell may wrap it.
-        const words = pages.join('\n').split(/\s+|(?<=-)/);
-        const inOrder = (text) => {
-            const wanted = text.split(/\s+|(?<=-)/);
-            for (let start = words.indexOf(wanted[0]); start >= 0; start = words.indexOf(wanted[0], start + 1)) {
-                let at = start;
-                if (wanted.every((w) => (at = words.indexOf(w, at)) >= 0 && ++at)) return true;
-            }
-            return false;
-        };
-        const classes = words.filter((w) => /^12[abc]$/.test(w)).length;
-        assert.equal(classes, shownRows.filter((row) => row.shown).length, 'the rows shown are the rows printed');
-        for (const row of shownRows) {
-            if (row.shown && row.error) assert.ok(inOrder(row.error), `whole: ${row.error}`);
-        }
-        assert.ok(shownRows.some((row) => row.error) && shownRows.some((row) => !row.shown));
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
+        assert.deepEqual(printoutProblems(text, 80, head, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
     });
 });

@@ -1,11 +1,15 @@
 // The year group view in Firefox ESR (WebDriver BiDi) and WebKitGTK (WebKitWebDriver), opened
 // from disk with #jahrgang: the example year group, dropped on the page and set on the file
 // input, shows the command's report as a table; the switch; names that look like markup shown as
-// text; the links to the window and back, clicked through the engine's own click; on a narrow
-// viewport only the table scrolls sideways; no error or warning.
+// text; the links to the window and back, clicked through the engine's own click; a year group
+// of 1,000 keeping its bearings while its box scrolls, the filter's count; the rules for paper,
+// and in Firefox the printout itself; on a narrow viewport only the table scrolls sideways; no
+// error or warning.
 // Usage: node jahrgang_engines.test.mjs firefox|webkit PAGE.html EXAMPLE.csv REPORT.csv
 //        SCREENSHOT_DIR
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -14,7 +18,8 @@ import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
-    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, movedDown, readReport, viewInPage,
+    asCoordinatorsFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
+    onPaperInPage, printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -98,6 +103,108 @@ test(`${engine}: the links lead from the view to the window and back`, async () 
     assert.equal(await shown('jahrgang'), true);
     assert.equal(await shown('frame'), false);
 });
+
+// With the switch off and on: of the 1,000 pupils 334 name an unknown P5, 143 an unknown P3, 48
+// of them both.
+const kLarge = [
+    { width: 1280, height: 800, openOnly: false, count: '1.000 von 1.000 Zeilen gezeigt.', shown: 1000 },
+    { width: 390, height: 844, openOnly: true, count: '429 von 1.000 Zeilen gezeigt.', shown: 429 },
+];
+
+test(`${engine}: a year group of 1,000 keeps its bearings: head on top, names at the left and heading the rows`, async () => {
+    try {
+        for (const { width, height, openOnly, count, shown } of kLarge) {
+            const got = await session.setViewport(width, height);
+            const size = `${got.width}x${got.height}`;
+            await fresh();
+            await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(1000), how: 'drop' });
+            if (openOnly) await session.click('jahrgang-open-only');
+            assert.equal(await session.evaluate(() => document.getElementById('jahrgang-count').textContent), count, size);
+            const headers = await session.evaluate(rowHeadersInPage);
+            assert.equal(headers.length, 1000);
+            const wrong = headers.filter(({ number, scoped, roles }) => {
+                const pupil = pupilOfLargeYearGroup(Number(number));
+                return JSON.stringify(scoped) !== JSON.stringify(pupil) || JSON.stringify(roles) !== JSON.stringify(pupil);
+            });
+            assert.deepEqual(wrong.slice(0, 3), [], `${wrong.length} rows headed by other cells than the pupil's`);
+
+            const seen = await session.evaluate(bearingsInPage);
+            const where = `${size}: ${JSON.stringify(seen)}`;
+            assert.ok(seen.boxHeight <= seen.viewport, `the box is taller than the window: ${where}`);
+            assert.ok(seen.scrolled.top > 1000 && seen.scrolled.left > 100, `the box scrolled: ${where}`);
+            assert.ok(Math.abs(seen.headTop) <= 1, `the head stays on top: ${where}`);
+            // The surname column stays where it was, head and rows; the choice moves under it.
+            assert.ok(Math.abs(seen.after.name.left - seen.before.name.left) <= 1, `the names stay at the left: ${where}`);
+            assert.ok(seen.after.name.right < 0.6 * got.width, `the names stay at the left: ${where}`);
+            assert.ok(Math.abs(seen.before.p1.left - seen.after.p1.left - seen.scrolled.left) <= 1, `P1 scrolls: ${where}`);
+            assert.equal(seen.atHead?.text, 'Nachname', `seen at the top of the names' column: ${where}`);
+            assert.match(seen.atFirstRow?.text ?? '', /^Nachname\d+$/, `seen below the head: ${where}`);
+            assert.equal(seen.atFirstRow.role, 'rowheader', where);
+            assert.ok(Math.abs(seen.atFirstRow.left - seen.before.name.left) <= 1, `the row's name under its head: ${where}`);
+            const number = Number(seen.atFirstRow.text.slice('Nachname'.length));
+            assert.ok(number > 100, `a row from the middle: ${where}`);
+            assert.equal(await session.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+                .filter((row) => row.getClientRects().length > 0).length), shown, `rows shown at ${size}`);
+            await session.screenshot(join(screenshotDir, `jahrgang-${engine}-1000-${size}.png`));
+        }
+    } finally {
+        await session.setViewport(1280, 800);
+    }
+});
+
+// The page's rules for paper, in force in place of those for the screen, on the width of an A4
+// page turned sideways less its margins (277 mm): the table a plain table within the page's
+// width, its head a header group (repeated on each page), nothing sticky or cut off by a
+// scrolling box, every error text within its cell, long ones wrapped; the switch applies.
+// This is all WebKit can show: WebKitWebDriver answers the W3C Print Page command with
+// "unknown command" and emulates no print media, so WebKit's real printout (pages, page size,
+// the head repeated) is not checked. Firefox prints too: see the next test.
+test(`${engine}: the rules for paper lay the table out on the page's width`, async () => {
+    try {
+        await session.setViewport(1047, 740);
+        await fresh();
+        await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
+        await session.click('jahrgang-open-only');
+        const paper = await session.evaluate(onPaperInPage);
+        const where = JSON.stringify(paper);
+        assert.deepEqual(paper.hidden, ['to-jahrgang', 'jahrgang-drop', 'jahrgang-controls', 'frame'], where);
+        assert.deepEqual(paper.shown, ['jahrgang-status', 'jahrgang-count'], where);
+        assert.deepEqual({ ...paper.box, ...paper.table, head: paper.head, positions: paper.positions }, {
+            overflow: 'visible', maxHeight: 'none', display: 'table', layout: 'fixed',
+            head: { display: 'table-header-group', position: 'static' }, positions: ['static'],
+        }, where);
+        assert.deepEqual(paper.rows, ['table-row avoid'], where);
+        assert.ok(paper.bodies.every((body) => /^table-row-group( visible)?$/.test(body)), where);
+        assert.ok(paper.page.scrollWidth <= paper.page.width && paper.tableFits, `wider than the page: ${where}`);
+        assert.deepEqual(paper.headCells, [], where);
+        assert.equal(paper.shownRows, 34, 'the switch applies');  // of 80: 27 with an unknown P5, 11 with an unknown P3, 4 both
+        assert.deepEqual(paper.errorsCut, [], where);
+        assert.ok(paper.errors > 0 && paper.errorsWrapped > 0, `long error texts wrap: ${where}`);
+    } finally {
+        await session.setViewport(1280, 800);
+    }
+});
+
+// Printed as the browser's default settings print (no background graphics), read back as text:
+// see printoutProblems. Page 1 is kept as a picture for looking at.
+test(`${engine}: the printout: summary on top, every column, whole error texts, head on each page, filter applied`,
+    { skip: engine === 'webkit' && 'WebKitWebDriver cannot print (see above)' }, async () => {
+        await fresh();
+        await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
+        await session.click('jahrgang-open-only');
+        const { head } = await session.evaluate(viewInPage);
+        const rows = await session.evaluate(printedRowsInPage);
+        assert.equal(rows.filter((row) => row.shown).length, 34);
+        const pdfPath = join(screenshotDir, `jahrgang-${engine}-print.pdf`);
+        writeFileSync(pdfPath, await session.pdf());
+        const info = execFileSync('pdfinfo', [pdfPath], { encoding: 'utf8', timeout: 30000 });
+        const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
+        assert.ok(Math.abs(width - 842) <= 1 && Math.abs(height - 595) <= 1, `A4 landscape: ${width} x ${height}`);
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: 30000 });
+        assert.deepEqual(printoutProblems(text, 80, head, rows), []);
+        execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, `jahrgang-${engine}-print`)],
+            { timeout: 30000 });
+    });
 
 test(`${engine}: on a narrow viewport only the table scrolls sideways`, async () => {
     const got = await session.setViewport(390, 844);

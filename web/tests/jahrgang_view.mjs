@@ -103,3 +103,185 @@ export function asCoordinatorsFile(example) {
 export function movedDown(rows, lines) {
     return rows.map((row) => row.map((cell) => cell.replace(/^Zeile (\d+)/, (_, n) => `Zeile ${Number(n) + lines}`)));
 }
+
+// A year group of `count` pupils (Nr, Nachname, Vorname, Klasse before the choice): every third
+// from the first with an unknown P5, every seventh from the fourth with an unknown P3 whose
+// error text is long; the others fulfil every rule.
+export function largeYearGroup(count) {
+    const lines = Array.from({ length: count }, (_, i) => {
+        const choice = i % 7 === 3 ? 'Deu;Spr;Mathe-Leistungskurs-mit-Zusatz;Nat;Ges' : i % 3 ? 'Deu;Spr;Mat;Nat;Ges' : 'Deu;Spr;Mat;Nat;Spo';
+        return `${i + 1};Nachname${i + 1};Vorname${i + 1};12${'abc'[i % 3]};${choice}`;
+    });
+    return [...Buffer.from(`Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`, 'utf8')];
+}
+
+// The row headers a row of largeYearGroup must have: the pupil, not the running number.
+export const pupilOfLargeYearGroup = (number) => [`Nachname${number}`, `Vorname${number}`, `12${'abc'[(number - 1) % 3]}`];
+
+// Runs in the page: every body row by its first cell (the running number), the texts of its
+// cells marked as row headers (th scope=row) and of those with the role rowheader.
+export function rowHeadersInPage() {
+    return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
+        number: row.cells[0].textContent,
+        scoped: [...row.querySelectorAll('th[scope=row]')].map((cell) => cell.textContent),
+        roles: [...row.querySelectorAll('[role=rowheader]')].map((cell) => cell.textContent),
+    }));
+}
+
+// Runs in the page, once a table with the columns Nr and Nachname shows: the table's bearings
+// (in CSS pixels, relative to its box) before and after its box is scrolled to the middle of its
+// rows and to its right end. The box is first brought to the top of the window, so that what is
+// seen at a point can be asked for.
+export async function bearingsInPage() {
+    const frames = (n) => new Promise((resolve) => {
+        const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+        next();
+    });
+    const box = document.getElementById('jahrgang-scroll');
+    const table = document.getElementById('jahrgang-table');
+    const column = (name) => [...table.tHead.rows[0].cells].find((cell) => cell.textContent === name);
+    const at = (element) => {
+        const rect = element.getBoundingClientRect();
+        const boxRect = box.getBoundingClientRect();
+        return { left: rect.left - boxRect.left, top: rect.top - boxRect.top, right: rect.right - boxRect.left };
+    };
+    box.scrollTop = 0;
+    box.scrollLeft = 0;
+    box.scrollIntoView({ block: 'start' });
+    await frames(2);
+    const before = { name: at(column('Nachname')), p1: at(column('P1')) };
+    box.scrollTop = (box.scrollHeight - box.clientHeight) / 2;
+    box.scrollLeft = box.scrollWidth - box.clientWidth;
+    await frames(2);
+    const boxRect = box.getBoundingClientRect();
+    const head = at(table.tHead);
+    const nameHead = column('Nachname').getBoundingClientRect();
+    // What is seen in the surname's column just below the box's top edge and just below the head.
+    const seen = (y) => {
+        const element = document.elementFromPoint(nameHead.left + 3, boxRect.top + y)?.closest('th, td');
+        return element && { text: element.textContent, role: element.getAttribute('role'), ...at(element) };
+    };
+    return {
+        boxHeight: boxRect.height,
+        viewport: innerHeight,
+        scrolled: { top: box.scrollTop, left: box.scrollLeft },
+        headTop: head.top,
+        before,
+        after: { name: at(column('Nachname')), p1: at(column('P1')) },
+        atHead: seen(3),
+        atFirstRow: seen(head.top + table.tHead.getBoundingClientRect().height + 3),
+    };
+}
+
+// Runs in the page: lays it out with its rules for paper in force and those for the screen
+// not (each @media rule's print queries made to hold always, its screen queries never), as far
+// as that goes on a screen: no pages, no running heads. Resolves with what the view then shows,
+// after putting the rules back.
+export async function onPaperInPage() {
+    const changed = [];
+    const visit = (rules) => {
+        for (const rule of rules) {
+            if (rule instanceof CSSMediaRule) {
+                const text = rule.media.mediaText;
+                const queries = text.split(',').map((q) => q.trim())
+                    .filter((q) => !/^(only\s+)?screen\b/i.test(q))
+                    .map((q) => q.replace(/^(only\s+)?print\b/i, 'all'));
+                changed.push([rule, text]);
+                rule.media.mediaText = queries.join(', ') || 'not all';
+            }
+            if (rule.cssRules) visit(rule.cssRules);
+        }
+    };
+    for (const sheet of document.styleSheets) visit(sheet.cssRules);
+    try {
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        const box = document.getElementById('jahrgang-scroll');
+        const table = document.getElementById('jahrgang-table');
+        const style = (element) => getComputedStyle(element);
+        const cells = [...table.querySelectorAll('th, td')];
+        const rows = [...table.querySelectorAll('tbody tr')].filter((row) => row.getClientRects().length > 0);
+        const tableRect = table.getBoundingClientRect();
+        const lines = (cell) => {
+            const range = document.createRange();
+            range.selectNodeContents(cell);
+            return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+        };
+        const errors = rows.map((row) => row.cells[row.cells.length - 1]).filter((cell) => cell.textContent);
+        return {
+            hidden: ['to-jahrgang', 'jahrgang-drop', 'jahrgang-controls', 'frame']
+                .filter((id) => document.getElementById(id).getClientRects().length === 0),
+            shown: ['jahrgang-status', 'jahrgang-count'].filter((id) => document.getElementById(id).getClientRects().length > 0),
+            box: { overflow: style(box).overflow, maxHeight: style(box).maxHeight },
+            table: { display: style(table).display, layout: style(table).tableLayout },
+            head: { display: style(table.tHead).display, position: style(table.tHead).position },
+            bodies: [...new Set([...table.tBodies].map((body) => `${style(body).display} ${style(body).contentVisibility ?? ''}`.trim()))],
+            rows: [...new Set(rows.map((row) => `${style(row).display} ${style(row).breakInside}`))],
+            positions: [...new Set(cells.map((cell) => style(cell).position))],
+            page: { scrollWidth: document.scrollingElement.scrollWidth, width: innerWidth },
+            tableFits: tableRect.right <= box.getBoundingClientRect().right + 1 && tableRect.left >= -1,
+            headCells: [...table.tHead.rows[0].cells].filter((cell) => cell.getBoundingClientRect().right > tableRect.right + 1)
+                .map((cell) => cell.textContent),
+            shownRows: rows.length,
+            // Error texts wider than their cells (cut or spilling over the border), and how
+            // many of them take several lines.
+            errorsCut: errors.filter((cell) => cell.scrollWidth > cell.clientWidth + 1).map((cell) => cell.textContent),
+            errorsWrapped: errors.filter((cell) => lines(cell) > 1).length,
+            errors: errors.length,
+        };
+    } finally {
+        for (const [rule, text] of changed) rule.media.mediaText = text;
+    }
+}
+
+// Runs in the page: each body row's class (its cell after the first three), error text and
+// whether the switch shows it, to hold a printout against.
+export function printedRowsInPage() {
+    return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
+        class: row.cells[3].textContent,
+        error: row.cells[row.cells.length - 1].textContent,
+        shown: row.getClientRects().length > 0,
+    }));
+}
+
+// What a printout of largeYearGroup(count) with the head `head` (the page's column heads) lacks,
+// read back as text (pdftotext -layout, pages split at form feeds): several pages, the summary
+// on the first, every column head on every page (the horizontal ones with their words in order;
+// of the rules' upright names, which come out line by line, every word, or its two parts where
+// the narrow column broke it), exactly the rows shown (counted by their classes, 12a to 12c)
+// and each shown error text whole, its words in order (a word may break after its hyphens).
+export function printoutProblems(text, count, head, rows) {
+    const problems = [];
+    const pages = text.split('\f').filter((page) => page.trim());
+    if (pages.length < 2) problems.push(`${pages.length} pages`);
+    if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
+    const rules = head.slice(9, 16);
+    pages.forEach((page, i) => {
+        const words = page.split(/\s+|(?<=-)/);
+        const present = new Set(words);
+        const found = (word) => present.has(word)
+            || [...word].some((_, k) => k >= 3 && present.has(word.slice(0, k)) && present.has(word.slice(k)));
+        for (const name of head) {
+            const whole = rules.includes(name) ? name.split(/\s+|(?<=-)/).every(found) : inOrder(words, name);
+            if (!whole) problems.push(`page ${i + 1} lacks the head "${name}"`);
+        }
+    });
+    const words = pages.join('\n').split(/\s+|(?<=-)/);
+    const classes = words.filter((word) => /^12[abc]$/.test(word)).length;
+    const shown = rows.filter((row) => row.shown);
+    if (classes !== shown.length) problems.push(`${classes} rows printed, ${shown.length} shown`);
+    for (const row of shown) {
+        if (row.error && !inOrder(words, row.error)) problems.push(`not whole: ${row.error}`);
+    }
+    return problems;
+}
+
+// Whether the words of text stand in words in this order (not necessarily next to each other:
+// a cell's lines lie between other cells' texts).
+function inOrder(words, text) {
+    const wanted = text.split(/\s+|(?<=-)/).filter(Boolean);
+    for (let start = words.indexOf(wanted[0]); start >= 0; start = words.indexOf(wanted[0], start + 1)) {
+        let at = start;
+        if (wanted.every((word) => (at = words.indexOf(word, at)) >= 0 && ++at)) return true;
+    }
+    return false;
+}
