@@ -128,7 +128,10 @@ EM_JS(void, abiturwahl_jahrgang_define_layout, (), {
 });
 
 EM_JS(void, abiturwahl_jahrgang_define_filling, (), {
-    var kSliceRows = 200;
+    // A slice's rows are laid out the first time the slice comes into view, each as a grid,
+    // about half a millisecond a row in Chromium: 50 rows keep that frame short, while filling
+    // and while scrolling, and still fill a tall window.
+    var kSliceRows = 50;
     var kTaskMs = 25;
     function rowOf(fields, columns) {
         var row = document.createElement("tr");
