@@ -71,8 +71,6 @@ class PageSink : public batch::YearGroupSink {
         }
     }
 
-    const batch::Tally& tally() const { return report_.tally(); }
-
     // The summary of the file read, with the lines passed over before its header.
     std::string summary() const {
         const std::string counts = batch::summarySentence(report_.tally());
@@ -96,7 +94,7 @@ class PageSink : public batch::YearGroupSink {
     static bool isNumberName(std::string_view name) {
         for (std::string_view number :
              {"Nr", "Nr.", "lfd. Nr.", "lfd. Nr", "lfd.Nr.", "Nummer", "#"}) {
-            if (name == number) {
+            if (batch::trimmed(name) == number) {
                 return true;
             }
         }

@@ -1,6 +1,6 @@
 // The browser edition: finds the window that the page's markup shows and draws the core's answer
-// to each click, as the desktop window does. Nothing is
-// stored: the choice lives in this page's memory and is gone with the tab.
+// to each click, as the desktop window does. Nothing is stored: the choice lives in this page's
+// memory and is gone with the tab.
 #include <emscripten/emscripten.h>
 
 #include "jahrgang_page.h"

@@ -87,16 +87,9 @@ constexpr std::array<FieldBacking, 3> kFieldBackings{{
 std::string fieldBackingRules() {
     std::string rules;
     for (const FieldBacking& backing : kFieldBackings) {
-        for (const layout::PanelColour& entry : layout::kPanelColours) {
-            if (entry.panel == backing.column) {
-                const layout::Rgb& c = entry.colour;
-                const std::string colour = "rgb(" + std::to_string(c.red) + "," +
-                                           std::to_string(c.green) + "," + std::to_string(c.blue) +
-                                           ")";
-                rules += "#" + std::string(backing.button) + "{box-shadow:0 0 0 " + units(2) + " " +
-                         colour + ",0 " + units(48) + " 0 " + units(2) + " " + colour + ";}\n";
-            }
-        }
+        const std::string colour = cssColour(shownColour(*layout::findRecord(backing.column)));
+        rules += "#" + std::string(backing.button) + "{box-shadow:0 0 0 " + units(2) + " " +
+                 colour + ",0 " + units(48) + " 0 " + units(2) + " " + colour + ";}\n";
     }
     return rules;
 }
@@ -144,6 +137,20 @@ std::string arrangementStyle() {
 
 std::string fontSize(int pixels) {
     return "var(--font-" + std::to_string(pixels) + "," + std::to_string(pixels) + "px)";
+}
+
+std::string cssColour(layout::Rgb colour) {
+    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+           std::to_string(colour.blue) + ")";
+}
+
+layout::Rgb shownColour(const layout::LayoutRecord& panel) {
+    for (const layout::PanelColour& entry : layout::kPanelColours) {
+        if (entry.panel == panel.name) {
+            return entry.colour;
+        }
+    }
+    return layout::designColour(panel.colour);
 }
 
 }  // namespace abitur::web

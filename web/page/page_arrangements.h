@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "layout.h"
+
 namespace abitur::web {
 
 // The media query under which the touch arrangement shows: on a screen whose primary pointer is
@@ -21,5 +23,12 @@ std::string arrangementStyle();
 // A font size in pixels as the page's markup and refresh write it: a custom property that the
 // touch arrangement sets, falling back to the designed size ("var(--font-16,16px)").
 std::string fontSize(int pixels);
+
+// A colour as the page's markup and stylesheets write it: "rgb(0,128,255)".
+std::string cssColour(layout::Rgb colour);
+
+// The colour a panel is first shown in: its working colour where it has one, else its design
+// colour.
+layout::Rgb shownColour(const layout::LayoutRecord& panel);
 
 }  // namespace abitur::web

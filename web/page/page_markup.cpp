@@ -94,11 +94,6 @@ std::string px(double value) {
     return text + "px";
 }
 
-std::string css(layout::Rgb c) {
-    return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
-           std::to_string(c.blue) + ")";
-}
-
 // A record's font; a record without a font of its own keeps its parent's.
 std::string fontStyle(const layout::FontSpec& font) {
     if (font.height == 0) {
@@ -107,19 +102,9 @@ std::string fontStyle(const layout::FontSpec& font) {
     std::string style = "font-size:" + fontSize(-font.height) +
                         ";font-weight:" + (font.bold ? "bold" : "normal") + ";";
     if (font.colour != layout::DesignColour::unset) {
-        style += "color:" + css(layout::designColour(font.colour)) + ";";
+        style += "color:" + cssColour(layout::designColour(font.colour)) + ";";
     }
     return style;
-}
-
-// The colour a panel is first shown in: its working colour where it has one.
-layout::Rgb panelColour(const LayoutRecord& r) {
-    for (const layout::PanelColour& entry : layout::kPanelColours) {
-        if (entry.panel == r.name) {
-            return entry.colour;
-        }
-    }
-    return layout::designColour(r.colour);
 }
 
 bool isWindowed(Kind kind) {
@@ -153,7 +138,7 @@ std::string boxStyle(std::size_t index) {
         style += "width:" + px(r.width) + ";height:" + px(r.height) + ";";
     }
     if (r.kind == Kind::panel) {
-        style += "background-color:" + css(panelColour(r)) + ";";
+        style += "background-color:" + cssColour(shownColour(r)) + ";";
     }
     if (r.kind == Kind::picture) {
         // Stretched pictures fill their box, proportional ones keep their aspect; both start at
@@ -239,9 +224,9 @@ std::string windowMarkup() {
     const LayoutRecord& r = layout::kLayout[0];
     const std::string style =
         "width:" + px(layout::kClientWidth) + ";height:" + px(layout::kClientHeight) +
-        ";background-color:" + css(layout::designColour(r.colour)) +
+        ";background-color:" + cssColour(layout::designColour(r.colour)) +
         ";font-family:" + std::string(kFontFamily) + ";font-size:" + fontSize(-r.font.height) +
-        ";color:" + css(layout::designColour(r.font.colour)) + ";";
+        ";color:" + cssColour(layout::designColour(r.font.colour)) + ";";
     return "<div id=\"" + escaped(r.name) + "\" style=\"" + style + "\">\n" +
            childrenMarkup(0, startAttributes()) + "</div>\n";
 }
