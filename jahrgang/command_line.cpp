@@ -94,16 +94,16 @@ std::string namesText() {
         "  ohne Leerzeichen und Punkte verglichen, mit einer Bemerkung in Klammern dahinter,\n"
         "  etwa „P1 (eA)“ oder „P5 (mündlich)“.\n";
     text += "Fächer (Spalten P1 bis P5):\n";
-    for (const batch::Subject& subject : batch::kSubjects) {
+    for (const Subject& subject : kSubjects) {
         text += "  " + std::string(subject.name);
         for (std::size_t i = 0; i < subject.otherNames.size() && !subject.otherNames[i].empty();
              ++i) {
             text += (i == 0 ? ": " : ", ") + std::string(subject.otherNames[i]);
         }
-        text += batch::oralOnly(subject) ? " (nur P5)\n" : "\n";
+        text += oralOnly(subject) ? " (nur P5)\n" : "\n";
     }
     text += "Aufgabenfelder (Spalte BLL; auch ein Fach steht für sein Aufgabenfeld):\n";
-    for (const batch::FieldNames& field : batch::kFieldNames) {
+    for (const FieldNames& field : kFieldNames) {
         std::string line;
         for (const auto& names : {field.longNames, field.shortNames}) {
             for (std::string_view name : names) {

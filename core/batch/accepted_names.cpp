@@ -9,47 +9,6 @@
 
 namespace abitur::batch {
 
-// The window's columns: its wpfl subjects are labelled "Mus/Kun" (wpflLiterary), "Inf"
-// (wpflScience) and "Geo/Soz/Eth EvR/Psy/Rkd/Wil" (wpflSocial). The foreign languages are those
-// of the state's upper schools.
-const std::array<Subject, kSubjectCount> kSubjects{{
-    {"Deutsch", Deu, {"Deu", "De"}},
-    {"Fremdsprache", Spr, {"Spr"}, true},
-    {"Englisch", Spr, {"En", "Eng"}},
-    {"Französisch", Spr, {"Fr", "Frz", "Franz"}},
-    {"Latein", Spr, {"La", "Lat"}},
-    {"Russisch", Spr, {"Ru", "Rus"}},
-    {"Spanisch", Spr, {"Sp", "Spa"}},
-    {"Altgriechisch", Spr, {"Griechisch", "Gr", "Grc"}},
-    {"Musik", wpflLiterary, {"Mu", "Mus"}},
-    {"Kunst", wpflLiterary, {"Ku", "Kun", "Kunsterziehung"}},
-    {"Mathematik", Mat, {"Mat", "Ma", "Mathe"}},
-    {"Naturwissenschaft", Nat, {"Nat"}, true},
-    {"Biologie", Nat, {"Bi", "Bio"}},
-    {"Chemie", Nat, {"Ch", "Che"}},
-    {"Physik", Nat, {"Ph", "Phy"}},
-    {"Informatik", wpflScience, {"Inf", "If"}},
-    {"Geschichte", Ges, {"Ges", "Ge", "Gesch"}},
-    {"Geografie", wpflSocial, {"Geographie", "Geo"}},
-    {"Sozialkunde", wpflSocial, {"Soz", "Sk"}},
-    {"Ethik", wpflSocial, {"Eth", "Et"}},
-    {"Evangelische Religion", wpflSocial, {"EvR", "ReE", "Evangelischer Religionsunterricht"}},
-    {"Katholische Religion", wpflSocial, {"KaR", "ReK", "Katholischer Religionsunterricht"}},
-    {"Psychologie", wpflSocial, {"Psy"}},
-    {"Rechtskunde", wpflSocial, {"Rkd", "Rk"}},
-    {"Wirtschaftslehre", wpflSocial, {"Wil", "Wi", "Wirtschaft"}},
-}};
-
-const std::array<FieldNames, 3> kFieldNames{{
-    {ExamField::literaryField,
-     {"literarisch-sprachlich-künstlerisch", "sprachlich-literarisch-künstlerisch"},
-     {"LSK", "SLK"}},
-    {ExamField::scienceField,
-     {"mathematisch-naturwissenschaftlich", "mathematisch-naturwissenschaftlich-technisch"},
-     {"MN", "MNT"}},
-    {ExamField::socialField, {"gesellschaftswissenschaftlich"}, {"GW"}},
-}};
-
 namespace {
 
 // What a folded name stands for: a subject (its index) or a field.

@@ -1,7 +1,7 @@
-// The names a year group's table may give a subject or a field: the window's captions, the
-// subjects behind them by full German name and usual abbreviations, and the fields of the special
-// learning achievement; and the names its header may give the choice columns. Written once here;
-// the README and the command's --namen list them, and a test holds the README and this equal.
+// Finding what a year group's table names: a subject or a field in a cell, by any of the names
+// that the model's table (exam_names.h) gives it, and the choice columns by the names its header
+// may give them, written here. The README and the command's --namen list them all, and a test
+// holds the README and these tables equal.
 #pragma once
 
 #include <array>
@@ -11,38 +11,10 @@
 #include <string_view>
 
 #include "choice_matrix.h"
+#include "exam_names.h"
 #include "year_group.h"
 
 namespace abitur::batch {
-
-// A subject that a cell of P1 to P5 may name.
-struct Subject {
-    std::string_view name;  // full German name, as messages and the README give it
-    SubjectColumn column;   // its column of the choice matrix, Deu to wpflSocial
-    // Other spellings: the window's caption, abbreviations, variants. Empty ones end the list.
-    std::array<std::string_view, 4> otherNames;
-    // The window's "Spr" and "Nat" name no particular language or science: two of them are
-    // never "the same subject twice", as in the window, where P5 may repeat them.
-    bool anyOfItsKind = false;
-};
-
-// Only P5 offers the further subjects of the three fields.
-constexpr bool oralOnly(const Subject& subject) {
-    return subject.column == wpflLiterary || subject.column == wpflScience ||
-           subject.column == wpflSocial;
-}
-
-inline constexpr std::size_t kSubjectCount = 25;
-extern const std::array<Subject, kSubjectCount> kSubjects;
-
-// A field that a cell of BLL may name, besides any subject of kSubjects (which stands for its
-// field). The long names may end in "e", "es" or "en" and be followed by "Aufgabenfeld".
-struct FieldNames {
-    ExamField field;
-    std::array<std::string_view, 2> longNames;
-    std::array<std::string_view, 2> shortNames;
-};
-extern const std::array<FieldNames, 3> kFieldNames;
 
 // The subject a cell names, by any of its names, in any case; ä, ö, ü and ß may be written as
 // ae, oe, ue and ss; blanks around the name and runs of blanks inside it do not count. nullptr

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "exam_names.h"
 #include "rule_evaluation.h"
-#include "verdict_announcement.h"
 
 namespace abitur::batch {
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view kErrorColumn = "Fehler";         // the line's
 // The heading of added column `column`: the rules' names, then kHintsColumn and kErrorColumn.
 // Precondition: column < kReportColumns.
 inline std::string_view reportColumnName(std::size_t column) {
-    return column < kRuleColumns    ? view::ruleName(column)
+    return column < kRuleColumns    ? ruleName(column)
            : column == kRuleColumns ? kHintsColumn
                                     : kErrorColumn;
 }

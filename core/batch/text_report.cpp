@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "exam_names.h"
 #include "text_join.h"
-#include "verdict_announcement.h"
 
 namespace abitur::batch {
 
@@ -81,7 +81,7 @@ void TextReport::verdicts(const Pupil& pupil) {
         for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
             if (!(result.*kRuleVerdicts[rule])) {
                 out += separator;
-                out += view::ruleName(rule);
+                out += ruleName(rule);
                 separator = "; ";
             }
         }

@@ -1,10 +1,10 @@
 #include "rule_evaluation.h"
 
+#include "exam_names.h"
+
 namespace abitur {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> kHintCaptions{"Deu", "Spr", "Mat", "Nat", "Ges"};
 
 // The totals of one evaluation. The rules read them from here rather than from the matrix, so
 // that they need not wait for the totals to be stored into the matrix and read back.
@@ -117,7 +117,7 @@ CheckResult evaluateChoices(ChoiceMatrix& m) {
     if (r.hintsRecomputed) {
         for (std::size_t i = 0; i < kHintColumns.size(); ++i) {
             if (hintHolds(m, t, kHintColumns[i])) {
-                r.hintTexts[i] = kHintCaptions[i];
+                r.hintTexts[i] = shortColumnName(SubjectColumn(kHintColumns[i]));
             }
         }
     }

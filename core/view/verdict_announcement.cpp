@@ -2,20 +2,11 @@
 
 #include <array>
 
+#include "exam_names.h"
+
 namespace abitur::view {
 
 namespace {
-
-// The seven rules, in the order of the verdict pictures IMG1/IMG2 ... IMG13/IMG14.
-constexpr std::array<std::string_view, kRuleCount> kRuleNames{
-    "Beide Prüfungen auf erhöhtem Niveau gewählt",
-    "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt",
-    "Mündliche Prüfung gewählt",
-    "Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt",
-    "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt",
-    "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt",
-    "Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik",
-};
 
 // "Heading: A; B. " for the rules whose verdict turned to the given one; empty for none. The
 // names are joined with semicolons, since the last rule's name holds commas.
@@ -27,17 +18,13 @@ std::string changedRules(std::string_view heading, const CheckResult& before,
         const bool is = after.*kRuleVerdicts[rule];
         if (was != is && is == nowMet) {
             listed += listed.empty() ? "" : "; ";
-            listed += kRuleNames[rule];
+            listed += ruleName(rule);
         }
     }
     return listed.empty() ? listed : std::string(heading) + ": " + listed + ". ";
 }
 
 }  // namespace
-
-std::string_view ruleName(std::size_t rule) {
-    return kRuleNames.at(rule);
-}
 
 std::string verdictAnnouncement(const CheckResult& before, const CheckResult& after) {
     const std::string changes = changedRules("Erfüllt", before, after, true) +

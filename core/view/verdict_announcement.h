@@ -9,10 +9,6 @@
 
 namespace abitur::view {
 
-// The German name of a rule, as its verdict pictures are named ("Mündliche Prüfung gewählt").
-// Precondition: rule < kRuleCount (rule order of kRuleVerdicts).
-std::string_view ruleName(std::size_t rule);
-
 // "Erfüllt: A; B. Nicht mehr erfüllt: C. 4 von 7 Regeln erfüllt." for the verdicts that differ
 // between the two results, in rule order; empty when no verdict changed (then nothing is said).
 std::string verdictAnnouncement(const CheckResult& before, const CheckResult& after);

@@ -1,0 +1,144 @@
+#include "exam_names.h"
+
+#include <string>
+
+#include "rule_evaluation.h"
+
+namespace abitur {
+
+// The window's columns: its wpfl subjects are labelled "Mus/Kun" (wpflLiterary), "Inf"
+// (wpflScience) and "Geo/Soz/Eth EvR/Psy/Rkd/Wil" (wpflSocial). The foreign languages are those
+// of the state's upper schools.
+const std::array<Subject, kSubjectCount> kSubjects{{
+    {"Deutsch", Deu, {"Deu", "De"}},
+    {"Fremdsprache", Spr, {"Spr"}, true},
+    {"Englisch", Spr, {"En", "Eng"}},
+    {"Französisch", Spr, {"Fr", "Frz", "Franz"}},
+    {"Latein", Spr, {"La", "Lat"}},
+    {"Russisch", Spr, {"Ru", "Rus"}},
+    {"Spanisch", Spr, {"Sp", "Spa"}},
+    {"Altgriechisch", Spr, {"Griechisch", "Gr", "Grc"}},
+    {"Musik", wpflLiterary, {"Mu", "Mus"}},
+    {"Kunst", wpflLiterary, {"Ku", "Kun", "Kunsterziehung"}},
+    {"Mathematik", Mat, {"Mat", "Ma", "Mathe"}},
+    {"Naturwissenschaft", Nat, {"Nat"}, true},
+    {"Biologie", Nat, {"Bi", "Bio"}},
+    {"Chemie", Nat, {"Ch", "Che"}},
+    {"Physik", Nat, {"Ph", "Phy"}},
+    {"Informatik", wpflScience, {"Inf", "If"}},
+    {"Geschichte", Ges, {"Ges", "Ge", "Gesch"}},
+    {"Geografie", wpflSocial, {"Geographie", "Geo"}},
+    {"Sozialkunde", wpflSocial, {"Soz", "Sk"}},
+    {"Ethik", wpflSocial, {"Eth", "Et"}},
+    {"Evangelische Religion", wpflSocial, {"EvR", "ReE", "Evangelischer Religionsunterricht"}},
+    {"Katholische Religion", wpflSocial, {"KaR", "ReK", "Katholischer Religionsunterricht"}},
+    {"Psychologie", wpflSocial, {"Psy"}},
+    {"Rechtskunde", wpflSocial, {"Rkd", "Rk"}},
+    {"Wirtschaftslehre", wpflSocial, {"Wil", "Wi", "Wirtschaft"}},
+}};
+
+const std::array<FieldNames, 3> kFieldNames{{
+    {ExamField::literaryField,
+     {"literarisch-sprachlich-künstlerisch", "sprachlich-literarisch-künstlerisch"},
+     {"LSK", "SLK"}},
+    {ExamField::scienceField,
+     {"mathematisch-naturwissenschaftlich", "mathematisch-naturwissenschaftlich-technisch"},
+     {"MN", "MNT"}},
+    {ExamField::socialField, {"gesellschaftswissenschaftlich"}, {"GW"}},
+}};
+
+namespace {
+
+// The wpfl columns as screen readers hear them: the choice of subjects that each stands for
+// (both religions under one word).
+constexpr std::string_view kWpflLiterary = "Wahlpflichtfach Musik oder Kunst";
+constexpr std::string_view kWpflScience = "Wahlpflichtfach Informatik";
+constexpr std::string_view kWpflSocial =
+    "Wahlpflichtfach Geografie, Sozialkunde, Ethik, Religion, Psychologie, Rechtskunde oder "
+    "Wirtschaftslehre";
+
+// The first subject of each column up to wpflSocial, found once (after kSubjects, which this
+// file defines above).
+const std::array<const Subject*, wpflSocial + 1> kColumnSubjects = [] {
+    std::array<const Subject*, wpflSocial + 1> found{};
+    for (auto s = kSubjects.rbegin(); s != kSubjects.rend(); ++s) {
+        found[std::size_t(s->column)] = &*s;
+    }
+    return found;
+}();
+
+const Subject& columnSubject(SubjectColumn column) {
+    return *kColumnSubjects[std::size_t(column)];
+}
+
+// Each field's name for the window's texts, in small and capital, made once.
+struct SpokenField {
+    std::string small;
+    std::string capital;
+};
+
+const std::array<SpokenField, 3>& spokenFields() {
+    static const std::array<SpokenField, 3> made = [] {
+        std::array<SpokenField, 3> fields;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            fields[f].small = std::string(kFieldNames[f].longNames[0]) + "es Aufgabenfeld";
+            fields[f].capital = fields[f].small;
+            fields[f].capital[0] = char(fields[f].capital[0] - 'a' + 'A');  // ASCII first letter
+        }
+        return fields;
+    }();
+    return made;
+}
+
+// The rules in the order of kRuleVerdicts: the three slot rules, one per field, and the core
+// subjects' rule, which names them.
+const std::array<std::string, kRuleCount>& ruleNames() {
+    static const std::array<std::string, kRuleCount> made = [] {
+        const auto field = [](ExamField f) {
+            return std::string(spokenFieldName(f, true)) + " abgedeckt";
+        };
+        const auto core = [](std::size_t i) {
+            return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
+        };
+        return std::array<std::string, kRuleCount>{
+            "Beide Prüfungen auf erhöhtem Niveau gewählt",
+            "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt",
+            "Mündliche Prüfung gewählt",
+            field(ExamField::literaryField),
+            field(ExamField::scienceField),
+            field(ExamField::socialField),
+            "Mindestens zwei Prüfungen in " + core(0) + ", " + core(1) + " oder " + core(2),
+        };
+    }();
+    return made;
+}
+
+}  // namespace
+
+std::string_view spokenColumnName(SubjectColumn column) {
+    switch (column) {
+        case wpflLiterary:
+            return kWpflLiterary;
+        case wpflScience:
+            return kWpflScience;
+        case wpflSocial:
+            return kWpflSocial;
+        default:
+            return columnSubject(column).name;
+    }
+}
+
+std::string_view shortColumnName(SubjectColumn column) {
+    return columnSubject(column).otherNames[0];
+}
+
+std::string_view spokenFieldName(ExamField field, bool capital) {
+    const SpokenField& names = spokenFields()[std::size_t(field)];
+    return capital ? names.capital : names.small;
+}
+
+std::string_view ruleName(std::size_t rule) {
+    return ruleNames().at(rule);
+}
+
+}  // namespace abitur
