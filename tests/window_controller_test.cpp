@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "click_scenarios.h"
 #include "layout.h"
+#include "selection_commands.h"
 
 using namespace abitur;
 
@@ -136,6 +138,47 @@ TEST(WindowControllerTest, OnlySelectionButtonsAndTheClosingPictureAnswer) {
     }
     EXPECT_TRUE(controller.click("BLL").hintsBlanked);
     EXPECT_FALSE(controller.click("B55").hintsBlanked);
+}
+
+// The layout table alone says which objects answer clicks, and the controller answers exactly
+// those: the button of every selection command and the closing picture.
+TEST(WindowControllerTest, AnswersExactlyTheObjectsThatTheLayoutLetsAnswer) {
+    std::set<std::string_view> answering;
+    for (const layout::LayoutRecord& r : layout::kLayout) {
+        SCOPED_TRACE(r.name);
+        view::WindowController controller;
+        EXPECT_EQ(controller.click(r.name).handled, layout::answersClicks(r));
+        if (layout::answersClicks(r)) {
+            answering.insert(r.name);
+        }
+    }
+    std::set<std::string_view> expected{view::kClosingPicture};
+    for (const SelectionCommand& command : kSelectionCommands) {
+        expected.insert(command.button);
+    }
+    EXPECT_EQ(answering, expected);
+}
+
+// One start for every edition: what the empty choice shows, every hint blank; the closing
+// picture answers with it, closing.
+TEST(WindowControllerTest, StartsAsTheEmptyChoiceShowsAndClosesBackToIt) {
+    const view::ClickAnswer& start = view::WindowController::start();
+    ChoiceMatrix empty;
+    resetChoices(empty);
+    EXPECT_EQ(start.display, view::displayState(evaluateChoices(empty)));
+    EXPECT_EQ(start.display.hints, view::blankHints());
+    EXPECT_TRUE(start.handled && start.hintsBlanked);
+    EXPECT_FALSE(start.closes);
+    EXPECT_EQ(start.announcement, "");
+
+    view::WindowController controller;
+    for (const char* name : {"B00", "B11", "B23", "B34", "B46", "B55"}) {
+        controller.click(name);
+    }
+    view::ClickAnswer closed = controller.click(view::kClosingPicture);
+    EXPECT_TRUE(closed.closes);
+    closed.closes = false;
+    EXPECT_EQ(closed, start);
 }
 
 TEST(WindowControllerTest, TheClosingPictureForgetsTheChoice) {

@@ -178,4 +178,20 @@ std::size_t recordIndex(std::string_view name) {
     return std::size_t(record - kLayout.data());
 }
 
+const LayoutRecord* findHandler(std::string_view handler) {
+    const auto found = std::find_if(
+        kLayout.begin(), kLayout.end(),
+        [handler](const LayoutRecord& r) { return !r.handler.empty() && r.handler == handler; });
+    return found == kLayout.end() ? nullptr : &*found;
+}
+
+bool answersClicks(const LayoutRecord& record) {
+    return record.kind != window && !record.handler.empty();
+}
+
+int stackLevel(std::size_t record) {
+    const Kind kind = kLayout.at(record).kind;
+    return (kind == panel || kind == button ? 1000 : 0) + int(record);
+}
+
 }  // namespace abitur::layout

@@ -105,4 +105,17 @@ int fontPixels(const LayoutRecord& record);
 // The place of the named object in kLayout. Precondition: the layout has an object of that name.
 std::size_t recordIndex(std::string_view name);
 
+// The record whose handler (OnCreate or OnClick) has this name, or nullptr.
+const LayoutRecord* findHandler(std::string_view handler);
+
+// Whether a click on the object runs its handler: every control with one (the buttons that choose,
+// the clearing button BLL and the closing picture Image2). The window's own handler is the one it
+// runs when it is created, not a click's.
+bool answersClicks(const LayoutRecord& record);
+
+// The record's height among its parent's children: one with a higher level lies above one with a
+// lower. Panels and buttons lie above labels and pictures of the same parent; within each group a
+// later object lies above an earlier one. Precondition: record < kRecordCount.
+int stackLevel(std::size_t record);
+
 }  // namespace abitur::layout

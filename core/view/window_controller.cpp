@@ -27,15 +27,22 @@ ClickAnswer WindowController::click(std::string_view object) {
     return answer;
 }
 
+const ClickAnswer& WindowController::start() {
+    static const ClickAnswer answer{.handled = true,
+                                    .closes = false,
+                                    .hintsBlanked = true,
+                                    .display = displayState(CheckResult{}),
+                                    .announcement = {}};
+    return answer;
+}
+
 // The choice is forgotten: the window starts again as it opened, and no verdict is spoken.
 ClickAnswer WindowController::close() {
     resetChoices(matrix_);
     shown_ = CheckResult{};
-    return {.handled = true,
-            .closes = true,
-            .hintsBlanked = true,
-            .display = displayState(shown_),
-            .announcement = {}};
+    ClickAnswer answer = start();
+    answer.closes = true;
+    return answer;
 }
 
 }  // namespace abitur::view
