@@ -160,25 +160,24 @@ TEST(WindowControllerTest, AnswersExactlyTheObjectsThatTheLayoutLetsAnswer) {
 }
 
 // One start for every edition: what the empty choice shows, every hint blank; the closing
-// picture answers with it, closing.
+// picture shows it again, the hints blanked and nothing said.
 TEST(WindowControllerTest, StartsAsTheEmptyChoiceShowsAndClosesBackToIt) {
-    const view::ClickAnswer& start = view::WindowController::start();
+    const view::DisplayState start = view::WindowController::start();
     ChoiceMatrix empty;
     resetChoices(empty);
-    EXPECT_EQ(start.display, view::displayState(evaluateChoices(empty)));
-    EXPECT_EQ(start.display.hints, view::blankHints());
-    EXPECT_TRUE(start.handled && start.hintsBlanked);
-    EXPECT_FALSE(start.closes);
-    EXPECT_EQ(start.announcement, "");
+    EXPECT_EQ(start, view::displayState(evaluateChoices(empty)));
+    EXPECT_EQ(start.hints, view::blankHints());
 
     view::WindowController controller;
     for (const char* name : {"B00", "B11", "B23", "B34", "B46", "B55"}) {
         controller.click(name);
     }
-    view::ClickAnswer closed = controller.click(view::kClosingPicture);
-    EXPECT_TRUE(closed.closes);
-    closed.closes = false;
-    EXPECT_EQ(closed, start);
+    const view::ClickAnswer closing{.handled = true,
+                                    .closes = true,
+                                    .hintsBlanked = true,
+                                    .display = start,
+                                    .announcement = {}};
+    EXPECT_EQ(controller.click(view::kClosingPicture), closing);
 }
 
 TEST(WindowControllerTest, TheClosingPictureForgetsTheChoice) {

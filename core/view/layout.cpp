@@ -185,10 +185,6 @@ const LayoutRecord* findHandler(std::string_view handler) {
     return found == kLayout.end() ? nullptr : &*found;
 }
 
-bool answersClicks(const LayoutRecord& record) {
-    return record.kind != window && !record.handler.empty();
-}
-
 int stackLevel(std::size_t record) {
     const Kind kind = kLayout.at(record).kind;
     return (kind == panel || kind == button ? 1000 : 0) + int(record);

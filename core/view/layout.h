@@ -111,7 +111,9 @@ const LayoutRecord* findHandler(std::string_view handler);
 // Whether a click on the object runs its handler: every control with one (the buttons that choose,
 // the clearing button BLL and the closing picture Image2). The window's own handler is the one it
 // runs when it is created, not a click's.
-bool answersClicks(const LayoutRecord& record);
+inline bool answersClicks(const LayoutRecord& record) {
+    return record.kind != Kind::window && !record.handler.empty();
+}
 
 // The record's height among its parent's children: one with a higher level lies above one with a
 // lower. Panels and buttons lie above labels and pictures of the same parent; within each group a

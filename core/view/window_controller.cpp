@@ -27,22 +27,19 @@ ClickAnswer WindowController::click(std::string_view object) {
     return answer;
 }
 
-const ClickAnswer& WindowController::start() {
-    static const ClickAnswer answer{.handled = true,
-                                    .closes = false,
-                                    .hintsBlanked = true,
-                                    .display = displayState(CheckResult{}),
-                                    .announcement = {}};
-    return answer;
+DisplayState WindowController::start() {
+    return displayState(CheckResult{});
 }
 
 // The choice is forgotten: the window starts again as it opened, and no verdict is spoken.
 ClickAnswer WindowController::close() {
     resetChoices(matrix_);
     shown_ = CheckResult{};
-    ClickAnswer answer = start();
-    answer.closes = true;
-    return answer;
+    return {.handled = true,
+            .closes = true,
+            .hintsBlanked = true,
+            .display = start(),
+            .announcement = {}};
 }
 
 }  // namespace abitur::view

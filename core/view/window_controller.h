@@ -36,11 +36,10 @@ class WindowController {
     // The start state: the empty choice, whose verdicts the window shows before any click.
     WindowController();
 
-    // What the window shows before its first click, as an answer that draws it over any other
-    // state: the empty choice's faces and verdicts, every hint blank, nothing said. The desktop
-    // prepares its controls by it, the page's markup is written in it, and the page's script
-    // starts from it. The answer to the closing picture is this one, closing.
-    static const ClickAnswer& start();
+    // What the window shows before its first click: the empty choice's faces and verdicts, every
+    // hint blank. The desktop prepares its controls by it, the page's markup is written in it, and
+    // the page's script starts from it; the closing picture's answer shows it again.
+    static DisplayState start();
 
     // A click on the layout's object of this name (its `name` in layout::kLayout). It is handled
     // exactly when the object answers clicks (layout::answersClicks).

@@ -47,7 +47,7 @@ void refreshDisplay(const Controls& controls, const view::DisplayState& state) {
 }
 
 void showChoicesToScreenReaders(const Controls& controls) {
-    const view::DisplayState& start = view::WindowController::start().display;
+    const view::DisplayState start = view::WindowController::start();
     for (const view::ButtonFace& face : start.buttons) {
         static_cast<QAbstractButton*>(controls[face.record])->setCheckable(true);
     }

@@ -142,7 +142,7 @@ std::string boxStyle(std::size_t index) {
 // The attributes that the start state gives: every face button unpressed, every hint blank.
 std::vector<std::string> startAttributes() {
     std::vector<std::string> attributes(layout::kLayout.size());
-    const view::DisplayState& start = view::WindowController::start().display;
+    const view::DisplayState start = view::WindowController::start();
     for (const view::ButtonFace& face : start.buttons) {
         attributes[face.record] = " aria-pressed=\"false\"";
     }

@@ -12,7 +12,7 @@ namespace {
 
 // What the page shows now, as a display state; the markup shows the start state.
 view::DisplayState& shown() {
-    static view::DisplayState state = view::WindowController::start().display;
+    static view::DisplayState state = view::WindowController::start();
     return state;
 }
 
