@@ -115,7 +115,7 @@ inline bool answersClicks(const LayoutRecord& record) {
     return record.kind != Kind::window && !record.handler.empty();
 }
 
-// The record's height among its parent's children: one with a higher level lies above one with a
+// The record's level in its parent's stack: an object of a higher level lies above one of a
 // lower. Panels and buttons lie above labels and pictures of the same parent; within each group a
 // later object lies above an earlier one. Precondition: record < kRecordCount.
 int stackLevel(std::size_t record);
