@@ -1,5 +1,6 @@
 // Speed of one click on the built main window, offscreen:
-//   BM_clickHandler    the button's handler alone: selection, evaluation and refresh of the
+//   BM_clickHandler    the button's handler alone, run by its name: selection, evaluation and
+//   refresh of the
 //                      controls, without painting;
 //   BM_clickRepainted  a mouse click delivered as the window system delivers it, up to the
 //                      repainted window: the press, with every event processed until none is
@@ -69,9 +70,9 @@ void BM_clickHandler(benchmark::State& state) {
     for (auto _ : state) {
         inP3 = !inP3;
         if (inP3) {
-            form.B23Click();
+            form.handle("B23Click");
         } else {
-            form.B33Click();
+            form.handle("B33Click");
         }
     }
     if (button(form, "B33")->font().bold() != !inP3 || button(form, "B23")->font().bold() != inP3) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accessible_names.h"
@@ -21,6 +22,42 @@ const layout::LayoutRecord& record(std::size_t index) {
 
 std::string name(std::size_t index) {
     return std::string(record(index).name);
+}
+
+// Each handler name of the window belongs to one object, the window's own to the window.
+TEST(LayoutTest, FindsEachHandlerByItsName) {
+    struct Case {
+        std::string_view handler;
+        std::string_view object;  // empty: no object has it
+    };
+    const Case cases[] = {{"FormCreate", "Form1"}, {"B00Click", "B00"}, {"B47Click", "B47"},
+                          {"B58Click", "B58"},     {"BLLClick", "BLL"}, {"Image2Click", "Image2"},
+                          {"B60Click", ""},        {"Image1Click", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        const layout::LayoutRecord* found = layout::findHandler(c.handler);
+        EXPECT_EQ(found == nullptr ? std::string_view() : found->name, c.object);
+    }
+    for (const layout::LayoutRecord& r : layout::kLayout) {
+        if (!r.handler.empty()) {
+            EXPECT_EQ(layout::findHandler(r.handler), &r) << r.name;
+        }
+    }
+    EXPECT_FALSE(layout::answersClicks(layout::kLayout[0]));
+}
+
+// Panels and buttons lie above labels and pictures of the same parent, and within each group a
+// later object above an earlier one.
+TEST(LayoutTest, StacksPanelsAndButtonsAboveLabelsAndPictures) {
+    const std::pair<std::string_view, std::string_view> belowAbove[] = {
+        {"Label2", "Label1"}, {"Label1", "Image2"}, {"Image2", "Panel1"},
+        {"Panel1", "Panel8"}, {"Panel9", "BLL"},    {"IMG2", "B00"},
+        {"B00", "B10"},       {"Label4", "B71"},    {"IMG14", "B70"}};
+    for (const auto& [below, above] : belowAbove) {
+        EXPECT_LT(layout::stackLevel(layout::recordIndex(below)),
+                  layout::stackLevel(layout::recordIndex(above)))
+            << below << " below " << above;
+    }
 }
 
 // The start state of the layout is exactly what the empty choice shows, so the window needs no
@@ -204,7 +241,7 @@ TEST_P(TouchArrangementTest, GivesEveryTargetAFingersSizeWithoutOverlap) {
     std::vector<std::size_t> targets;
     for (std::size_t i = 1; i < layout::kRecordCount; ++i) {
         const layout::touch::Place& p = layout::touch::place(a.variant, i);
-        if (!record(i).handler.empty()) {
+        if (layout::answersClicks(record(i))) {
             EXPECT_GE(std::min(p.width, p.height), layout::touch::kTouchTarget) << name(i);
             targets.push_back(i);
         } else if (record(i).kind == layout::Kind::button) {

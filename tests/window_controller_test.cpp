@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "click_scenarios.h"
 #include "layout.h"
+#include "selection_commands.h"
 
 using namespace abitur;
 
@@ -136,6 +138,46 @@ TEST(WindowControllerTest, OnlySelectionButtonsAndTheClosingPictureAnswer) {
     }
     EXPECT_TRUE(controller.click("BLL").hintsBlanked);
     EXPECT_FALSE(controller.click("B55").hintsBlanked);
+}
+
+// The layout table alone says which objects answer clicks, and the controller answers exactly
+// those: the button of every selection command and the closing picture.
+TEST(WindowControllerTest, AnswersExactlyTheObjectsThatTheLayoutLetsAnswer) {
+    std::set<std::string_view> answering;
+    for (const layout::LayoutRecord& r : layout::kLayout) {
+        SCOPED_TRACE(r.name);
+        view::WindowController controller;
+        EXPECT_EQ(controller.click(r.name).handled, layout::answersClicks(r));
+        if (layout::answersClicks(r)) {
+            answering.insert(r.name);
+        }
+    }
+    std::set<std::string_view> expected{view::kClosingPicture};
+    for (const SelectionCommand& command : kSelectionCommands) {
+        expected.insert(command.button);
+    }
+    EXPECT_EQ(answering, expected);
+}
+
+// One start for every edition: what the empty choice shows, every hint blank; the closing
+// picture shows it again, the hints blanked and nothing said.
+TEST(WindowControllerTest, StartsAsTheEmptyChoiceShowsAndClosesBackToIt) {
+    const view::DisplayState start = view::WindowController::start();
+    ChoiceMatrix empty;
+    resetChoices(empty);
+    EXPECT_EQ(start, view::displayState(evaluateChoices(empty)));
+    EXPECT_EQ(start.hints, view::blankHints());
+
+    view::WindowController controller;
+    for (const char* name : {"B00", "B11", "B23", "B34", "B46", "B55"}) {
+        controller.click(name);
+    }
+    const view::ClickAnswer closing{.handled = true,
+                                    .closes = true,
+                                    .hintsBlanked = true,
+                                    .display = start,
+                                    .announcement = {}};
+    EXPECT_EQ(controller.click(view::kClosingPicture), closing);
 }
 
 TEST(WindowControllerTest, TheClosingPictureForgetsTheChoice) {

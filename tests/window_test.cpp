@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "layout.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "widgets.h"
 
 using namespace abitur;
 
@@ -259,6 +262,46 @@ TEST_F(WindowTest, ClicksOnControlsWithoutHandlersChangeNothing) {
     }
     click("B23");  // already chosen: nothing that is seen changes
     EXPECT_EQ(seen(), before);
+}
+
+// The handlers are the ones the layout table names, run by name as by a click.
+TEST_F(WindowTest, RunsTheHandlersTheLayoutNames) {
+    for (const char* handler :
+         {"B00Click", "B11Click", "B23Click", "B34Click", "B46Click", "B55Click"}) {
+        form_->handle(handler);
+    }
+    const Seen byName = seen();
+    EXPECT_NE(byName, (Seen{{}, {}, kNoHints}));
+    SetUp();
+    click("B00 B11 B23 B34 B46 B55");
+    EXPECT_EQ(seen(), byName);
+    form_->handle("BLLClick");
+    EXPECT_EQ(seen().hints, kNoHints);
+    form_->handle("Image2Click");
+    EXPECT_FALSE(form_->isVisible());
+}
+
+// Within each parent the widgets lie in the order of their levels in the layout, the highest on
+// top (last among the parent's children).
+TEST_F(WindowTest, StacksTheObjectsAsTheLayoutSays) {
+    for (const layout::LayoutRecord& parent : layout::kLayout) {
+        if (parent.kind != layout::Kind::window && parent.kind != layout::Kind::panel) {
+            continue;
+        }
+        SCOPED_TRACE(parent.name);
+        QWidget* holder = parent.kind == layout::Kind::window
+                              ? form_->ClientArea
+                              : widget(std::string(parent.name).c_str());
+        std::vector<int> levels;
+        for (const QObject* child : holder->children()) {
+            const std::string name = child->objectName().toStdString();
+            if (child->isWidgetType() && layout::findRecord(name) != nullptr) {
+                levels.push_back(layout::stackLevel(layout::recordIndex(name)));
+            }
+        }
+        EXPECT_FALSE(levels.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(levels));
+    }
 }
 
 TEST_F(WindowTest, SmallerWindowScrollsAndMovesNothing) {

@@ -70,19 +70,19 @@ class ChoiceMatrix {
     std::array<int32_t, kMatrixRows * kMatrixColumns> cells_{};
 };
 
-// Sets every cell of rows 0-5, columns 0-9, to 0; row 6 is left alone.
+// Sets every cell of rows P1-BLL to 0, kTotalsColumn included; kTotalsRow is left alone.
 void resetChoices(ChoiceMatrix& matrix);
 
-// Makes (row, column) the only 1 of its row, column 9 included.
-// Precondition: row 0-5, column 0-9.
+// Makes (row, column) the only 1 of its row, kTotalsColumn included.
+// Precondition: row P1-BLL, column Deu-kTotalsColumn.
 void selectChoice(ChoiceMatrix& matrix, int32_t row, int32_t column);
 
-// Clears the column in rows 0-4 (P1 to P5), then sets (row, column) to 1.
-// Precondition: row 0-4, column 0, 3 or 6.
+// Clears the column in rows P1 to P5, then sets (row, column) to 1.
+// Precondition: row P1-P5, column Deu, Mat or Ges.
 void clearColumnInWrittenAndOral(ChoiceMatrix& matrix, int32_t row, int32_t column);
 
-// Clears the column in rows 0-3 (the written slots), then sets (row, column) to 1.
-// Precondition: row 0-3, column 1 or 4.
+// Clears the column in rows P1 to P4 (the written slots), then sets (row, column) to 1.
+// Precondition: row P1-P4, column Spr or Nat.
 void clearColumnInWritten(ChoiceMatrix& matrix, int32_t row, int32_t column);
 
 }  // namespace abitur

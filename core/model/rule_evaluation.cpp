@@ -9,20 +9,20 @@ namespace {
 // The totals of one evaluation. The rules read them from here rather than from the matrix, so
 // that they need not wait for the totals to be stored into the matrix and read back.
 struct Totals {
-    std::array<int32_t, kSlotCount> row{};          // RT: the sum of each row's columns 0-8
+    std::array<int32_t, kSlotCount> row{};          // RT: the sum of each row's subject columns
     std::array<int32_t, kSubjectColumns> column{};  // CT: the sum of each column's rows P1-P5
 };
 
-// Reads the choice area (rows 0-5, columns 0-8) row by row for the row totals and the emphasis
-// of every choice cell, then rows P1-P5 again for the column totals. The loops are unrolled, so
-// that each pass is a straight run of loads, additions and stores, also in builds whose
-// optimisation level would keep the loops.
+// Reads the choice area (rows P1-BLL, the subject columns) row by row for the row totals and the
+// emphasis of every choice cell, then rows P1-P5 again for the column totals. The loops are
+// unrolled, so that each pass is a straight run of loads, additions and stores, also in builds
+// whose optimisation level would keep the loops.
 Totals countChoices(const ChoiceMatrix& m, CheckResult& r) {
     Totals t;
 #pragma GCC unroll 6
-    for (int32_t row = 0; row < kSlotCount; ++row) {
+    for (int32_t row = P1; row < kSlotCount; ++row) {
 #pragma GCC unroll 9
-        for (int32_t column = 0; column < kSubjectColumns; ++column) {
+        for (int32_t column = Deu; column < kSubjectColumns; ++column) {
             const int32_t cell = m.at(row, column);
             t.row[row] += cell;
             r.choiceEmphasis[row][column] = cell == 1;
@@ -31,7 +31,7 @@ Totals countChoices(const ChoiceMatrix& m, CheckResult& r) {
 #pragma GCC unroll 5
     for (int32_t row = P1; row <= P5; ++row) {
 #pragma GCC unroll 9
-        for (int32_t column = 0; column < kSubjectColumns; ++column) {
+        for (int32_t column = Deu; column < kSubjectColumns; ++column) {
             t.column[column] += m.at(row, column);
         }
     }
@@ -39,10 +39,10 @@ Totals countChoices(const ChoiceMatrix& m, CheckResult& r) {
 }
 
 void writeTotals(ChoiceMatrix& m, const Totals& t) {
-    for (int32_t row = 0; row < kSlotCount; ++row) {
+    for (int32_t row = P1; row < kSlotCount; ++row) {
         m.at(row, kTotalsColumn) = t.row[row];
     }
-    for (int32_t column = 0; column < kSubjectColumns; ++column) {
+    for (int32_t column = Deu; column < kSubjectColumns; ++column) {
         m.at(kTotalsRow, column) = t.column[column];
     }
 }
@@ -105,7 +105,7 @@ CheckResult evaluateChoices(ChoiceMatrix& m) {
     r.literaryFieldCheck = fieldCoverage(t, ExamField::literaryField) > 0;
     r.scienceFieldCheck = fieldCoverage(t, ExamField::scienceField) > 0;
     r.socialFieldCheck = fieldCoverage(t, ExamField::socialField) > 0;
-    r.coreSubjectsCheck = t.column[0] + t.column[1] + t.column[3] >= 2;
+    r.coreSubjectsCheck = t.column[Deu] + t.column[Spr] + t.column[Mat] >= 2;
 
     // A core subject is emphasised while it is examined at all. A foreign-language total of
     // 2 means two foreign languages, both examined, so Fremdsprache stays emphasised then.

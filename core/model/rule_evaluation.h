@@ -9,11 +9,11 @@
 namespace abitur {
 
 // The subjects that can be named as replaceable by the special learning achievement,
-// in the order of hintTexts: columns 0, 1, 3, 4 and 6.
-inline constexpr std::array<int32_t, 5> kHintColumns{0, 1, 3, 4, 6};
+// in the order of hintTexts.
+inline constexpr std::array<int32_t, 5> kHintColumns{Deu, Spr, Mat, Nat, Ges};
 
 // The core subjects, in the order of coreSubjectEmphasis: Deutsch, Fremdsprache, Mathematik.
-inline constexpr std::array<int32_t, 3> kCoreColumns{0, 1, 3};
+inline constexpr std::array<int32_t, 3> kCoreColumns{Deu, Spr, Mat};
 
 struct CheckResult {
     bool higherWrittenCheck = false;  // rule 1: P1 and P2 chosen
@@ -23,11 +23,11 @@ struct CheckResult {
     bool scienceFieldCheck = false;   // rule 5: an examination in the science field
     bool socialFieldCheck = false;    // rule 6: an examination in the social-sciences field
     bool coreSubjectsCheck = false;   // rule 7: at least two examinations in core subjects
-    // [slot P1..BLL][column 0..8]: true where the cell holds 1.
+    // [slot P1..BLL][subject column Deu..bllSocial]: true where the cell holds 1.
     std::array<std::array<bool, kSubjectColumns>, kSlotCount> choiceEmphasis{};
     std::array<bool, 3> coreSubjectEmphasis{};  // Deutsch, Fremdsprache, Mathematik
     bool hintsRecomputed = false;               // the BLL is assigned to a field
-    // For columns 0, 1, 3, 4, 6: empty, or "Deu", "Spr", "Mat", "Nat", "Ges".
+    // For the kHintColumns: empty, or "Deu", "Spr", "Mat", "Nat", "Ges".
     std::array<std::string_view, 5> hintTexts{};
 
     bool operator==(const CheckResult&) const = default;
@@ -42,9 +42,9 @@ inline constexpr std::array<bool CheckResult::*, kRuleCount> kRuleVerdicts{
     &CheckResult::scienceFieldCheck,  &CheckResult::socialFieldCheck,
     &CheckResult::coreSubjectsCheck};
 
-// Writes the row totals (column 9 of rows 0-5) and the column totals (row 6 of columns 0-8)
-// into the matrix, then decides every field of the result from the matrix alone.
-// Precondition: every cell of rows 0-5, columns 0-8, holds 0 or 1.
+// Writes the row totals (kTotalsColumn of rows P1-BLL) and the column totals (kTotalsRow of the
+// subject columns) into the matrix, then decides every field of the result from the matrix alone.
+// Precondition: every cell of rows P1-BLL, subject columns Deu-bllSocial, holds 0 or 1.
 CheckResult evaluateChoices(ChoiceMatrix& matrix);
 
 }  // namespace abitur

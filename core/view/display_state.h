@@ -20,12 +20,16 @@ struct ButtonFace {
     std::size_t record = 0;  // the button's place in layout::kLayout
     bool bold = false;
     int pixelSize = 0;  // 0: the size stays as it is (the buttons of the BLL row)
+
+    bool operator==(const ButtonFace&) const = default;
 };
 
 // One picture of a verdict pair.
 struct PictureShown {
     std::size_t record = 0;
     bool visible = false;
+
+    bool operator==(const PictureShown&) const = default;
 };
 
 // A replacement-hint button: its caption (empty when blank) and its name for screen readers, which
@@ -34,6 +38,8 @@ struct HintFace {
     std::size_t record = 0;
     std::string_view caption;
     std::string_view accessibleName;
+
+    bool operator==(const HintFace&) const = default;
 };
 
 inline constexpr std::size_t kChoiceButtonCount = 31;
@@ -48,6 +54,8 @@ struct DisplayState {
     bool hintsRecomputed = false;
     // B60, B61, B63, B64 and B66.
     std::array<HintFace, kHintCount> hints;
+
+    bool operator==(const DisplayState&) const = default;
 };
 
 // What the controls show for the result; every field follows one field of the result.

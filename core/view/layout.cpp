@@ -178,4 +178,16 @@ std::size_t recordIndex(std::string_view name) {
     return std::size_t(record - kLayout.data());
 }
 
+const LayoutRecord* findHandler(std::string_view handler) {
+    const auto found = std::find_if(
+        kLayout.begin(), kLayout.end(),
+        [handler](const LayoutRecord& r) { return !r.handler.empty() && r.handler == handler; });
+    return found == kLayout.end() ? nullptr : &*found;
+}
+
+int stackLevel(std::size_t record) {
+    const Kind kind = kLayout.at(record).kind;
+    return (kind == panel || kind == button ? 1000 : 0) + int(record);
+}
+
 }  // namespace abitur::layout

@@ -105,4 +105,19 @@ int fontPixels(const LayoutRecord& record);
 // The place of the named object in kLayout. Precondition: the layout has an object of that name.
 std::size_t recordIndex(std::string_view name);
 
+// The record whose handler (OnCreate or OnClick) has this name, or nullptr.
+const LayoutRecord* findHandler(std::string_view handler);
+
+// Whether a click on the object runs its handler: every control with one (the buttons that choose,
+// the clearing button BLL and the closing picture Image2). The window's own handler is the one it
+// runs when it is created, not a click's.
+inline bool answersClicks(const LayoutRecord& record) {
+    return record.kind != Kind::window && !record.handler.empty();
+}
+
+// The record's level in its parent's stack: an object of a higher level lies above one of a
+// lower. Panels and buttons lie above labels and pictures of the same parent; within each group a
+// later object lies above an earlier one. Precondition: record < kRecordCount.
+int stackLevel(std::size_t record);
+
 }  // namespace abitur::layout

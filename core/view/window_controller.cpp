@@ -27,6 +27,10 @@ ClickAnswer WindowController::click(std::string_view object) {
     return answer;
 }
 
+DisplayState WindowController::start() {
+    return displayState(CheckResult{});
+}
+
 // The choice is forgotten: the window starts again as it opened, and no verdict is spoken.
 ClickAnswer WindowController::close() {
     resetChoices(matrix_);
@@ -34,7 +38,7 @@ ClickAnswer WindowController::close() {
     return {.handled = true,
             .closes = true,
             .hintsBlanked = true,
-            .display = displayState(shown_),
+            .display = start(),
             .announcement = {}};
 }
 

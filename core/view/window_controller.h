@@ -27,6 +27,8 @@ struct ClickAnswer {
     DisplayState display;  // what every control shows now
     // The sentence screen readers hear on the verdicts the click changed; empty when none changed.
     std::string announcement;
+
+    bool operator==(const ClickAnswer&) const = default;
 };
 
 class WindowController {
@@ -34,18 +36,22 @@ class WindowController {
     // The start state: the empty choice, whose verdicts the window shows before any click.
     WindowController();
 
-    // A click on the layout's object of this name (its `name` in layout::kLayout).
+    // What the window shows before its first click: the empty choice's faces and verdicts, every
+    // hint blank. The desktop prepares its controls by it, the page's markup is written in it, and
+    // the page's script starts from it; the closing picture's answer shows it again.
+    static DisplayState start();
+
+    // A click on the layout's object of this name (its `name` in layout::kLayout). It is handled
+    // exactly when the object answers clicks (layout::answersClicks).
     ClickAnswer click(std::string_view object);
 
     const ChoiceMatrix& choices() const { return matrix_; }
-    // The verdicts the window shows now.
-    const CheckResult& shown() const { return shown_; }
 
   private:
     ClickAnswer close();
 
     ChoiceMatrix matrix_;
-    CheckResult shown_;
+    CheckResult shown_;  // the verdicts the window shows now
 };
 
 // The name of the closing picture, whose click closes the window.

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "window_controller.h"
+
 namespace abitur {
 
 namespace {
@@ -45,10 +47,11 @@ void refreshDisplay(const Controls& controls, const view::DisplayState& state) {
 }
 
 void showChoicesToScreenReaders(const Controls& controls) {
-    for (const view::ButtonFace& face : view::displayState(CheckResult{}).buttons) {
+    const view::DisplayState start = view::WindowController::start();
+    for (const view::ButtonFace& face : start.buttons) {
         static_cast<QAbstractButton*>(controls[face.record])->setCheckable(true);
     }
-    for (const view::HintFace& hint : view::blankHints()) {
+    for (const view::HintFace& hint : start.hints) {
         controls[hint.record]->setAccessibleName(text(hint.accessibleName));
     }
 }

@@ -196,17 +196,16 @@ QWidget* setUpWindow(QScrollArea& form, const LayoutRecord& r) {
     return clientArea;
 }
 
-bool isWindowed(Kind kind) {
-    return kind == Kind::panel || kind == Kind::button;
-}
-
-// Panels and buttons lie above labels and pictures of the same parent; within each group a
-// later object lies above an earlier one.
+// Stacks the objects as the layout says: each raised in the order of its level
+// (layout::stackLevel), so that the highest lies on top.
 void stack(const Controls& widgets) {
+    std::vector<std::size_t> order;
     for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
-        if (isWindowed(layout::kLayout[i].kind)) {
-            widgets[i]->raise();
-        }
+        order.push_back(i);
+    }
+    std::ranges::stable_sort(order, {}, layout::stackLevel);
+    for (const std::size_t i : order) {
+        widgets[i]->raise();
     }
 }
 

@@ -16,7 +16,7 @@ using Controls = std::array<QWidget*, layout::kRecordCount>;
 // Gives the window its title, font, colour and size, and its icon once its first frame is painted
 // (or a second after, if it is not painted by then), and creates every other object of the layout
 // in its client area, each parent before its children, with its designed properties and picture;
-// keeps panels and buttons above labels and pictures within a parent; sets the tab order and puts
+// stacks each parent's children by their levels (layout::stackLevel); sets the tab order and puts
 // the focus on B00. Binds no handler. Precondition: the window has no widget yet.
 Controls buildForm(QScrollArea& form);
 

@@ -5,7 +5,7 @@
 
 #include "accessibility.h"
 #include "display_refresh.h"
-#include "layout.h"
+#include "widgets.h"
 
 namespace abitur {
 
@@ -17,45 +17,6 @@ void useFixedLook() {
 }
 
 namespace {
-
-struct HandlerEntry {
-    std::string_view name;
-    void (TForm1::*method)();
-};
-
-#define ABITUR_HANDLER(name) {#name "Click", &TForm1::name##Click},
-constexpr HandlerEntry kHandlers[] = {{"FormCreate", &TForm1::FormCreate},
-                                      {"Image2Click", &TForm1::Image2Click},
-                                      {"BLLClick", &TForm1::BLLClick},
-                                      ABITUR_CHOICE_BUTTONS(ABITUR_HANDLER)};
-#undef ABITUR_HANDLER
-
-void (TForm1::*findHandler(std::string_view name))() {
-    for (const auto& entry : kHandlers) {
-        if (entry.name == name) {
-            return entry.method;
-        }
-    }
-    Q_ASSERT_X(false, "findHandler", "handler name without a method of the window");
-    return nullptr;
-}
-
-// Binds the click handler that the layout names for a button or a picture.
-void bindHandlers(TForm1& form, const Controls& controls) {
-    for (std::size_t i = 1; i < layout::kLayout.size(); ++i) {
-        const layout::LayoutRecord& r = layout::kLayout[i];
-        if (r.handler.empty()) {
-            continue;
-        }
-        if (r.kind == layout::Kind::button) {
-            QObject::connect(static_cast<Button*>(controls[i]), &QPushButton::clicked, &form,
-                             findHandler(r.handler));
-        } else if (r.kind == layout::Kind::picture) {
-            QObject::connect(static_cast<PictureBox*>(controls[i]), &PictureBox::clicked, &form,
-                             findHandler(r.handler));
-        }
-    }
-}
 
 // The window presents itself to screen readers as a window (AT-SPI "frame") named by its title,
 // not as the bare scroll area it is built on; they announce a window by that role and name.
@@ -78,8 +39,33 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent) {
     controls_ = buildForm(*this);
     ClientArea = controls_[0];
     showChoicesToScreenReaders(controls_);
-    bindHandlers(*this, controls_);
-    (this->*findHandler(layout::kLayout[0].handler))();
+    bindClicks();
+    handle(layout::kLayout[0].handler);
+}
+
+void TForm1::bindClicks() {
+    for (std::size_t i = 0; i < layout::kLayout.size(); ++i) {
+        const layout::LayoutRecord& r = layout::kLayout[i];
+        if (!layout::answersClicks(r)) {
+            continue;
+        }
+        const auto onClick = [this, &r] { clicked(r); };
+        if (r.kind == layout::Kind::picture) {
+            connect(static_cast<PictureBox*>(controls_[i]), &PictureBox::clicked, this, onClick);
+        } else if (r.kind == layout::Kind::button) {
+            connect(static_cast<Button*>(controls_[i]), &QPushButton::clicked, this, onClick);
+        }
+    }
+}
+
+void TForm1::handle(std::string_view handler) {
+    const layout::LayoutRecord* record = layout::findHandler(handler);
+    Q_ASSERT_X(record != nullptr, "TForm1::handle", "no handler of that name in the layout");
+    if (record == &layout::kLayout[0]) {
+        FormCreate();
+    } else {
+        clicked(*record);
+    }
 }
 
 void TForm1::FormCreate() {
@@ -92,17 +78,9 @@ void TForm1::FormCreate() {
     controller_ = view::WindowController();
 }
 
-void TForm1::Image2Click() {
-    draw(controller_.click(view::kClosingPicture));
+void TForm1::clicked(const layout::LayoutRecord& record) {
+    draw(controller_.click(record.name));
 }
-
-#define ABITUR_DEFINE(name)             \
-    void TForm1::name##Click() {        \
-        draw(controller_.click(#name)); \
-    }
-ABITUR_CHOICE_BUTTONS(ABITUR_DEFINE)
-ABITUR_DEFINE(BLL)
-#undef ABITUR_DEFINE
 
 void TForm1::draw(const view::ClickAnswer& answer) {
     if (!answer.handled) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QScrollArea>
+#include <string_view>
 
-#include "form_controls.h"
+#include "layout.h"
 #include "layout_builder.h"
-#include "widgets.h"
 #include "window_controller.h"
 
 namespace abitur {
@@ -13,30 +13,30 @@ namespace abitur {
 class TForm1 : public QScrollArea {
   public:
     // Builds the window from the layout, each control named by its layout name (objectName),
-    // binds each named handler to its event, and runs FormCreate. The window is left hidden.
+    // binds every control that answers clicks (layout::answersClicks) to its handler, and runs
+    // the window's own handler, FormCreate. The window is left hidden.
     explicit TForm1(QWidget* parent = nullptr);
 
     // The area that holds the objects at their designed positions; the window scrolls it
     // when it is made smaller than the area.
     QWidget* ClientArea = nullptr;
 
-    // Gives eight panels their working colours and empties the choice.
-    void FormCreate();
-    // Closes the window, as its close box does.
-    void Image2Click();
-    // Each draws what the controller answers to a click on its button.
-#define ABITUR_DECLARE(name) void name##Click();
-    ABITUR_CHOICE_BUTTONS(ABITUR_DECLARE)
-#undef ABITUR_DECLARE
-    // Clears the special learning achievement and its hints.
-    void BLLClick();
+    // Runs the handler of this name, as the layout table names them (its `handler` field):
+    // FormCreate gives eight panels their working colours and empties the choice; each of the
+    // others (B00Click ... B58Click, BLLClick, Image2Click) draws what the controller answers to
+    // a click on its control, which for Image2Click is closing the window, as its close box does.
+    // Precondition: the layout table has a handler of this name.
+    void handle(std::string_view handler);
 
     // What decides each click: the choice, and the verdicts the window shows.
-    const view::WindowController& controller() const {
-        return controller_;
-    }
+    const view::WindowController& controller() const { return controller_; }
 
   private:
+    void FormCreate();
+    // Binds every control that answers clicks to clicked(), with its record.
+    void bindClicks();
+    // A click on the control of this record: draws the controller's answer to it.
+    void clicked(const layout::LayoutRecord& record);
     // Draws the controller's answer to a click: the hints blanked, the controls' faces, pictures
     // and hints, then the sentence that screen readers hear, if any; or closes the window.
     void draw(const view::ClickAnswer& answer);

@@ -105,8 +105,7 @@ std::string variantRules(const touch::Arrangement& a) {
     return rules;
 }
 
-}  // namespace
-
+// The media query under which the touch arrangement shows (see arrangementStyle).
 std::string touchQuery() {
     const double fingers = double(touch::kTouchTarget) / touch::designedSmallestTarget();
     const double any = double(touch::kSmallestTarget) / touch::designedSmallestTarget();
@@ -120,6 +119,8 @@ std::string touchQuery() {
            ", screen and (pointer: coarse) and " + fingerHeight + ", screen and " + anyWidth +
            ", screen and " + anyHeight;
 }
+
+}  // namespace
 
 std::string arrangementStyle() {
     const touch::Arrangement& narrow = touch::kArrangements[0];

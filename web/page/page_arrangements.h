@@ -10,14 +10,12 @@
 
 namespace abitur::web {
 
-// The media query under which the touch arrangement shows: on a screen whose primary pointer is
-// coarse (a finger) when the designed window, scaled to the viewport, would make its smallest
-// button smaller than a finger's target; on any screen when it would make it smaller than the
-// smallest target any pointer may be given. Printing always shows the designed window.
-std::string touchQuery();
-
 // The stylesheet of the touch arrangement (its narrow and wide variants), of the font sizes that
-// both arrangements take from custom properties, and of printing.
+// both arrangements take from custom properties, and of printing. The touch arrangement shows on
+// a screen whose primary pointer is coarse (a finger) when the designed window, scaled to the
+// viewport, would make its smallest button smaller than a finger's target; on any screen when it
+// would make it smaller than the smallest target any pointer may be given. Printing always shows
+// the designed window.
 std::string arrangementStyle();
 
 // A font size in pixels as the page's markup and refresh write it: a custom property that the

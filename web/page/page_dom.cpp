@@ -113,7 +113,7 @@ void findWindow() {
     std::string clickable;
     for (const layout::LayoutRecord& r : layout::kLayout) {
         names += (names.empty() ? "" : " ") + std::string(r.name);
-        clickable += &r != &layout::kLayout[0] && !r.handler.empty() ? '1' : '0';
+        clickable += layout::answersClicks(r) ? '1' : '0';
     }
     abiturwahl_find_window(names.c_str(), clickable.c_str());
 }

@@ -8,7 +8,7 @@
 
 namespace abitur::web::dom {
 
-// Finds the elements of the window's markup and makes every object with a click handler call
+// Finds the elements of the window's markup and makes every object that answers clicks call
 // abiturwahl_click with its place. Precondition: the document holds the window's markup.
 void findWindow();
 

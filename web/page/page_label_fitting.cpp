@@ -63,8 +63,8 @@ std::vector<Segment> segments(const std::vector<char32_t>& text, int pixels, boo
     return pieces;
 }
 
-}  // namespace
-
+// The number of lines the UTF-8 text takes in a box of the given width in pixels, at the given
+// pixel size. Characters outside Latin-1 count as wide as a digit.
 int lineCount(std::string_view text, double width, int pixels, bool bold) {
     int lines = 1;
     double used = 0;  // the current line's width, its hanging blanks included
@@ -78,6 +78,13 @@ int lineCount(std::string_view text, double width, int pixels, bool bold) {
     return lines;
 }
 
+// The distance between two lines of the label in pixels, in a face with the metrics of Arial.
+double lineSpacing(const layout::LayoutRecord& label) {
+    return 1.149 * layout::fontPixels(label);
+}
+
+}  // namespace
+
 int labelStretch(const layout::LayoutRecord& label) {
     const int pixels = layout::fontPixels(label);
     const bool bold = label.font.height != 0 ? label.font.bold : false;
@@ -87,10 +94,6 @@ int labelStretch(const layout::LayoutRecord& label) {
         stretch -= 5;
     }
     return stretch;
-}
-
-double lineSpacing(const layout::LayoutRecord& label) {
-    return 1.149 * layout::fontPixels(label);
 }
 
 int designedLines(const layout::LayoutRecord& label) {

@@ -13,14 +13,8 @@
 
 namespace abitur::web {
 
-// The number of lines the UTF-8 text takes in a box of the given width in pixels, at the given
-// pixel size. Characters outside Latin-1 count as wide as a digit.
-int lineCount(std::string_view text, double width, int pixels, bool bold);
-
-// The number of lines a label was laid out for, and the distance between two of its lines in
-// pixels, in a face with the metrics of Arial.
+// The number of lines a label was laid out for, in a face with the metrics of Arial.
 int designedLines(const layout::LayoutRecord& label);
-double lineSpacing(const layout::LayoutRecord& label);
 
 // The label's horizontal scale in percent: 100 when its text keeps its designed lines, else the
 // largest of 95, 90, 85 and 80 at which it does (80 when none does). Precondition: the record is

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "accessible_names.h"
-#include "display_state.h"
 #include "page_arrangements.h"
 #include "page_button_name.h"
 #include "page_label_fitting.h"
 #include "page_notices.h"
 #include "touch_layout.h"
+#include "window_controller.h"
 
 namespace abitur::web {
 
@@ -107,20 +107,10 @@ std::string fontStyle(const layout::FontSpec& font) {
     return style;
 }
 
-bool isWindowed(Kind kind) {
-    return kind == Kind::panel || kind == Kind::button;
-}
-
-// Panels and buttons lie above labels and pictures of the same parent; within each group a
-// later object lies above an earlier one.
-int stackLevel(std::size_t index) {
-    return (isWindowed(layout::kLayout[index].kind) ? 1000 : 0) + int(index);
-}
-
 std::string boxStyle(std::size_t index) {
     const LayoutRecord& r = layout::kLayout[index];
     std::string style = "left:" + px(r.left) + ";top:" + px(r.top) +
-                        ";z-index:" + std::to_string(stackLevel(index)) + ";";
+                        ";z-index:" + std::to_string(layout::stackLevel(index)) + ";";
     if (r.kind == Kind::label) {
         // A label laid out for one line widens to its text rather than breaking it; a wrapped
         // label keeps its width. Blanks are kept as laid out. Its height follows its text.
@@ -152,11 +142,11 @@ std::string boxStyle(std::size_t index) {
 // The attributes that the start state gives: every face button unpressed, every hint blank.
 std::vector<std::string> startAttributes() {
     std::vector<std::string> attributes(layout::kLayout.size());
-    const view::DisplayState start = view::displayState(CheckResult{});
+    const view::DisplayState start = view::WindowController::start();
     for (const view::ButtonFace& face : start.buttons) {
         attributes[face.record] = " aria-pressed=\"false\"";
     }
-    for (const view::HintFace& hint : view::blankHints()) {
+    for (const view::HintFace& hint : start.hints) {
         attributes[hint.record] = " aria-hidden=\"true\" tabindex=\"-1\"";
     }
     return attributes;

@@ -4,21 +4,15 @@
 
 #include "page_button_name.h"
 #include "page_dom.h"
+#include "window_controller.h"
 
 namespace abitur::web {
 
 namespace {
 
-// The start state: the empty choice's display state, with every hint blank.
-view::DisplayState startState() {
-    view::DisplayState start = view::displayState(CheckResult{});
-    start.hints = view::blankHints();
-    return start;
-}
-
 // What the page shows now, as a display state; the markup shows the start state.
 view::DisplayState& shown() {
-    static view::DisplayState state = startState();
+    static view::DisplayState state = view::WindowController::start();
     return state;
 }
 
