@@ -38,11 +38,13 @@ find_program(ABITURWAHL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # Links the executable TARGET as one HTML file, TARGET.html, built around the HTML file SHELL
 # (which holds {{{ SCRIPT }}}): the WebAssembly is inlined as base64 and compiled synchronously
 # when the script runs; no eval or new Function, so the page's Content-Security-Policy needs no
-# 'unsafe-eval'; no code for node or workers; no embind (the page's C++ reaches its document
-# through short EM_JS bindings to the page's scripts, see abiturwahl_page_scripts). The HTML is
-# left as the shell has it: emcc 3.1.6's HTML minifier step fails (it passes htmlmin a malformed
-# command line). The script is minified after the link (web/page/minify-script.mjs): emcc 3.1.6
-# at -Oz only takes the whitespace out of it, as Debian's emscripten has no Closure Compiler.
+# 'unsafe-eval'; no code for node or workers, none for options that a page would set on Module
+# before the script (the shell sets none), none for browsers without TextDecoder; no embind (the
+# page's C++ reaches its document through short EM_JS bindings to the page's scripts, see
+# abiturwahl_page_scripts). The HTML is left as the shell has it: emcc 3.1.6's HTML minifier step
+# fails (it passes htmlmin a malformed command line). The script is minified after the link
+# (web/page/minify-script.mjs): emcc 3.1.6 at -Oz only takes the whitespace out of it, as
+# Debian's emscripten has no Closure Compiler.
 function(abiturwahl_single_file_page target shell)
     set_target_properties(${target} PROPERTIES SUFFIX .html)
     target_link_options(${target} PRIVATE
@@ -50,6 +52,8 @@ function(abiturwahl_single_file_page target shell)
         -sWASM_ASYNC_COMPILATION=0
         -sDYNAMIC_EXECUTION=0
         -sENVIRONMENT=web
+        -sINCOMING_MODULE_JS_API=[]
+        -sTEXTDECODER=2
         -sMINIFY_HTML=0
         "SHELL:--shell-file ${shell}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
