@@ -6,22 +6,25 @@
 
 function jahrgangLinks() {
     function focusHeading(heading) {
-        if (!heading) return;
-        if (!heading.hasAttribute("tabindex")) {
-            heading.setAttribute("tabindex", "-1");
-            heading.addEventListener("blur", function () { heading.removeAttribute("tabindex"); }, { once: true });
+        if (!heading)
+            return;
+        if (!heading.hasAttribute('tabindex')) {
+            heading.setAttribute('tabindex', '-1');
+            heading.addEventListener(
+                'blur', function() { heading.removeAttribute('tabindex'); }, {once: true});
         }
-        heading.focus({ preventScroll: true });
+        heading.focus({preventScroll: true});
     }
-    var view = document.getElementById("jahrgang");
-    var opened = location.hash === "#jahrgang";
-    view.classList.toggle("shown", opened);
-    addEventListener("hashchange", function () {
-        var opens = location.hash === "#jahrgang";
-        view.classList.toggle("shown", opens);
+    var view = document.getElementById('jahrgang');
+    var opened = location.hash === '#jahrgang';
+    view.classList.toggle('shown', opened);
+    addEventListener('hashchange', function() {
+        var opens = location.hash === '#jahrgang';
+        view.classList.toggle('shown', opens);
         if (opens !== opened) {
-            focusHeading(opens ? document.getElementById("jahrgang-title")
-                : document.querySelector("#Form1 [role=heading]"));
+            focusHeading(
+                opens ? document.getElementById('jahrgang-title') :
+                        document.querySelector('#Form1 [role=heading]'));
         }
         opened = opens;
     });

@@ -17,32 +17,37 @@ function jahrgangTable(view) {
     // and while scrolling, and still fill a tall window.
     var kSliceRows = 50;
     var kTaskMs = 25;
-    var table = document.getElementById("jahrgang-table");
-    var fields = function (bytes) {
-        return new TextDecoder().decode(bytes).split(String.fromCharCode(0));
-    };
+    var table = document.getElementById('jahrgang-table');
+    var fieldsOf = function(
+        bytes) { return new TextDecoder().decode(bytes).split(String.fromCharCode(0)); };
 
     // The head: the file's columns, then the report's added columns: the rules (their names
     // upright in a narrow column on screen), then the hints and the error. `kinds` has a letter
     // per column of the file ('c' a choice, 'n' a running number, 'i' another identifying
     // column). The columns that identify the pupil head the rows; a running number does only
     // when nothing else identifies the pupil.
-    view.head = function (names, kinds, rules, added) {
+    view.head = function(names, kinds, rules, added) {
         var ids = [];
-        for (var j = 0; j < kinds.length; ++j) if (kinds[j] !== "c") ids.push(j);
-        var named = ids.filter(function (j) { return kinds[j] === "i"; });
+        for (var j = 0; j < kinds.length; ++j)
+            if (kinds[j] !== 'c')
+                ids.push(j);
+        var named = ids.filter(function(j) { return kinds[j] === 'i'; });
         view.columns = {
-            width: kinds.length, rules: rules, added: added, ids: ids, heads: named.length ? named : ids,
+            width: kinds.length,
+            rules: rules,
+            added: added,
+            ids: ids,
+            heads: named.length ? named : ids,
         };
-        var row = document.createElement("tr");
-        row.setAttribute("role", "row");
-        fields(names).slice(0, -1).forEach(function (name, column) {
-            var cell = document.createElement("th");
-            cell.scope = "col";
-            cell.setAttribute("role", "columnheader");
+        var row = document.createElement('tr');
+        row.setAttribute('role', 'row');
+        fieldsOf(names).slice(0, -1).forEach(function(name, column) {
+            var cell = document.createElement('th');
+            cell.scope = 'col';
+            cell.setAttribute('role', 'columnheader');
             if (column >= kinds.length && column < kinds.length + rules) {
-                cell.className = "rule";
-                cell.appendChild(document.createElement("span")).textContent = name;
+                cell.className = 'rule';
+                cell.appendChild(document.createElement('span')).textContent = name;
             } else {
                 cell.textContent = name;
             }
@@ -55,8 +60,8 @@ function jahrgangTable(view) {
     // The rows wait in a queue until the file is read; then they are put into the table slice
     // by slice (fill). A row: its kind, its cells as read, the verdicts as their words (the style
     // draws a sign before them, not read out), the hints and the error.
-    view.rows = function (bytes) {
-        var all = fields(bytes);
+    view.rows = function(bytes) {
+        var all = fieldsOf(bytes);
         var perRow = 1 + view.columns.width + view.columns.added;
         for (var at = 0; at + perRow <= all.length; at += perRow) {
             view.queue.push(all.slice(at, at + perRow));
@@ -64,17 +69,20 @@ function jahrgangTable(view) {
     };
 
     function rowOf(fields, columns) {
-        var row = document.createElement("tr");
+        var row = document.createElement('tr');
         row.className = fields[0];
-        row.setAttribute("role", "row");
+        row.setAttribute('role', 'row');
         for (var i = 1; i < fields.length; ++i) {
             var heads = i <= columns.width && columns.heads.indexOf(i - 1) >= 0;
-            var cell = document.createElement(heads ? "th" : "td");
-            if (heads) cell.scope = "row";
-            cell.setAttribute("role", heads ? "rowheader" : "cell");
+            var cell = document.createElement(heads ? 'th' : 'td');
+            if (heads)
+                cell.scope = 'row';
+            cell.setAttribute('role', heads ? 'rowheader' : 'cell');
             // The verdict's class draws the sign before the word.
-            if (i > columns.width && i <= columns.width + columns.rules) cell.className = fields[i];
-            if (i === fields.length - 1) cell.className = "error-text";
+            if (i > columns.width && i <= columns.width + columns.rules)
+                cell.className = fields[i];
+            if (i === fields.length - 1)
+                cell.className = 'error-text';
             cell.textContent = fields[i];
             row.appendChild(cell);
         }
@@ -82,14 +90,15 @@ function jahrgangTable(view) {
     }
 
     function slice() {
-        var body = document.createElement("tbody");
-        body.setAttribute("role", "rowgroup");
+        var body = document.createElement('tbody');
+        body.setAttribute('role', 'rowgroup');
         var end = Math.min(view.queue.length, view.next + kSliceRows);
         body.jahrgangRows = end - view.next;
         body.jahrgangOpen = 0;
         for (; view.next < end; ++view.next) {
             var row = rowOf(view.queue[view.next], view.columns);
-            if (row.className !== "ok") ++body.jahrgangOpen;
+            if (row.className !== 'ok')
+                ++body.jahrgangOpen;
             body.appendChild(row);
         }
         table.appendChild(body);
@@ -100,15 +109,19 @@ function jahrgangTable(view) {
     // when `first`: the task that shows the summary has done enough), the rest after the next
     // frame; says how far it is, and once none waits, says so (filled).
     // A newer file (another filling) stops an older one's rest.
-    view.fill = function (filling, all, first) {
-        if (filling !== view.filling) return;
+    view.fill = function(filling, all, first) {
+        if (filling !== view.filling)
+            return;
         var until = first ? 0 : performance.now() + kTaskMs;
-        if (first && view.queue.length) slice();
-        while (view.next < view.queue.length && (all || performance.now() < until)) slice();
+        if (first && view.queue.length)
+            slice();
+        while (view.next < view.queue.length && (all || performance.now() < until))
+            slice();
         if (view.next < view.queue.length) {
-            view.progress("Tabelle: " + view.number(view.next) + " von "
-                + view.number(view.queue.length) + " Zeilen …");
-            view.afterFrame(function () { view.fill(filling); });
+            view.progress(
+                'Tabelle: ' + view.number(view.next) + ' von ' + view.number(view.queue.length) +
+                ' Zeilen …');
+            view.afterFrame(function() { view.fill(filling); });
         } else {
             view.queue = [];
             view.next = 0;
@@ -117,9 +130,9 @@ function jahrgangTable(view) {
     };
 
     // Empties the table for the next file and stops the last one's filling.
-    view.clearTable = function () {
+    view.clearTable = function() {
         table.tHead.replaceChildren();
-        Array.prototype.slice.call(table.tBodies).forEach(function (body) { body.remove(); });
+        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
         view.filling += 1;
         view.queue = [];
         view.next = 0;
