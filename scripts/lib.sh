@@ -59,9 +59,10 @@ configure_and_build() {
 # with webkit2gtk-driver (WebKitWebDriver, which starts WebKitGTK's MiniBrowser); it needs a
 # display, which Xvfb gives it. fontTools (with brotli for WOFF2) cuts the page's fonts down to
 # its texts and reads their advances, from Liberation Sans (fonts-liberation2). The print tests
-# read the printed PDFs back as text and pictures (poppler-utils: pdftotext, pdftoppm).
+# read the printed PDFs back as text and pictures (poppler-utils: pdftotext, pdftoppm). terser
+# minifies the page's script after the link.
 ABITURWAHL_WEB_PACKAGES=(
-    emscripten node-acorn libgtest-dev chromium firefox-esr webkit2gtk-driver xvfb
+    emscripten node-acorn terser libgtest-dev chromium firefox-esr webkit2gtk-driver xvfb
     fonttools python3-brotli fonts-liberation2 poppler-utils
 )
 # node and npm come from Debian only when there is none yet: a node installed from elsewhere

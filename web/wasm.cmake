@@ -15,6 +15,10 @@ if(NOT ABITURWAHL_NODE_MODULES)
     message(FATAL_ERROR "acorn for node not found: install the package node-acorn")
 endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${ABITURWAHL_NODE_MODULES})
+# The page's script is minified by terser from the same folder (see abiturwahl_single_file_page).
+if(NOT EXISTS ${ABITURWAHL_NODE_MODULES}/terser/package.json)
+    message(FATAL_ERROR "terser for node not found: install the package terser")
+endif()
 
 # Every program is one file with its WebAssembly inlined: node's own fetch() cannot load a
 # .wasm beside the script by its path, which is how emscripten's loader asks for it. The
@@ -34,9 +38,13 @@ find_program(ABITURWAHL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # Links the executable TARGET as one HTML file, TARGET.html, built around the HTML file SHELL
 # (which holds {{{ SCRIPT }}}): the WebAssembly is inlined as base64 and compiled synchronously
 # when the script runs; no eval or new Function, so the page's Content-Security-Policy needs no
-# 'unsafe-eval'; no code for node or workers; no embind (the page talks to its document through
-# a few EM_JS functions). The HTML is left as the shell has it: emcc 3.1.6's HTML minifier
-# step fails (it passes htmlmin a malformed command line).
+# 'unsafe-eval'; no code for node or workers, none for options that a page would set on Module
+# before the script (the shell sets none), none for browsers without TextDecoder; no embind (the
+# page's C++ reaches its document through short EM_JS bindings to the page's scripts, see
+# abiturwahl_page_scripts). The HTML is left as the shell has it: emcc 3.1.6's HTML minifier step
+# fails (it passes htmlmin a malformed command line). The script is minified after the link
+# (web/page/minify-script.mjs): emcc 3.1.6 at -Oz only takes the whitespace out of it, as
+# Debian's emscripten has no Closure Compiler.
 function(abiturwahl_single_file_page target shell)
     set_target_properties(${target} PROPERTIES SUFFIX .html)
     target_link_options(${target} PRIVATE
@@ -44,7 +52,26 @@ function(abiturwahl_single_file_page target shell)
         -sWASM_ASYNC_COMPILATION=0
         -sDYNAMIC_EXECUTION=0
         -sENVIRONMENT=web
+        -sINCOMING_MODULE_JS_API=[]
+        -sTEXTDECODER=2
         -sMINIFY_HTML=0
         "SHELL:--shell-file ${shell}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${ABITURWAHL_NODE_MODULES} ${ABITURWAHL_NODE}
+                ${PROJECT_SOURCE_DIR}/web/page/minify-script.mjs $<TARGET_FILE:${target}>
+        VERBATIM)
+endfunction()
+
+# abiturwahl_page_scripts(TARGET SCRIPT...)
+# Puts the page's scripts (JavaScript files, each one job of a view) into TARGET's script, before
+# the program's own (emcc's --pre-js). They only define functions and the state of their view;
+# the C++ calls them through its EM_JS bindings once the program runs, so their order does not
+# matter.
+function(abiturwahl_page_scripts target)
+    foreach(script ${ARGN})
+        target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY ABITURWAHL_PAGE_SCRIPTS ${ARGN})  # for their checks
 endfunction()

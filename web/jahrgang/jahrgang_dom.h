@@ -1,6 +1,6 @@
-// What the year group view does to the document: small functions written in JavaScript inside
-// the page's script (EM_JS). Every text from the file is set as text (textContent), never as
-// markup. Precondition for all but bind: bind has run.
+// What the year group view does to the document, done by the view's script (jahrgang_view.js and
+// its parts, bound in jahrgang_dom.cpp). Every text from the file is set as text (textContent),
+// never as markup. Precondition for all but bind: bind has run.
 #pragma once
 
 #include <cstddef>
@@ -41,10 +41,5 @@ void finished(const std::string& summary);
 
 // Why the file cannot be read; the page names the file before it.
 void fileError(const std::string& reason);
-
-// For the functions above (jahrgang_table.cpp): makes the table ready to be filled, once, and
-// shows the rows that wait, once the file is read.
-void prepareTable();
-void showRows();
 
 }  // namespace abitur::web::jahrgang::dom

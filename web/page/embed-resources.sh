@@ -2,13 +2,17 @@
 # Fills the page's shell: the window's markup, title and arrangements' style (made by the markup
 # tool), as base64 the icon and the two fonts (cut down by the build), and URL-encoded the four
 # pictures (the page's SVG versions in resources/page/), so that the page is one file that loads
-# nothing else; and the year group view's markup and style (web/jahrgang/).
+# nothing else; and the year group view's markup and style (web/jahrgang/). The comments of the
+# shell and of the view's style are left out of the page.
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
 #                      ARRANGEMENTS_STYLE JAHRGANG_MARKUP JAHRGANG_STYLE
 set -euo pipefail
 template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6 arrangements=$7
 jahrgang_markup=$8 jahrgang_style=$9
 b64() { base64 -w0 "$1"; }
+# The file without its comments: /* CSS */ and <!-- HTML -->, each with the line break after it.
+# Neither file has such marks in a string or a script.
+uncommented() { perl -0pe 's{[ \t]*/\*.*?\*/\n?}{}gs; s{<!--.*?-->\n?}{}gs' "$1"; }
 # The body of a data:image/svg+xml URL: the SVG with % (first), #, <, >, " and line breaks
 # percent-encoded, which makes it a valid URL inside a quoted CSS string; &, | and \ too, so that it
 # goes into a sed replacement as it is. Blanks and single quotes stay, as a URL in a src may
@@ -32,6 +36,8 @@ title=$(<"$title_file")
 title=${title//\\/\\\\}
 title=${title//&/\\&}
 title=${title//|/\\|}
+uncommented "$jahrgang_style" >"$output.style"
+trap 'rm -f "$output.style"' EXIT
 sed -e "s|@TITLE@|$title|" \
     -e "s|@ICON@|$(b64 "$resources/abiturwahl.png")|" \
     -e "s|@FONT_REGULAR@|$(b64 "$fonts/AbiturwahlSans-Regular.woff2")|" \
@@ -43,6 +49,6 @@ sed -e "s|@TITLE@|$title|" \
     -e "/^@WINDOW@\$/{r $window" -e "d}" \
     -e "/^@ARRANGEMENTS@\$/{r $arrangements" -e "d}" \
     -e "/^@JAHRGANG@\$/{r $jahrgang_markup" -e "d}" \
-    -e "/^@JAHRGANG_STYLE@\$/{r $jahrgang_style" -e "d}" \
-    "$template" >"$output.tmp"
+    -e "/^@JAHRGANG_STYLE@\$/{r $output.style" -e "d}" \
+    <(uncommented "$template") >"$output.tmp"
 mv "$output.tmp" "$output"

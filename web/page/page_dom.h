@@ -1,5 +1,5 @@
-// What the page's C++ does to the document: a few small functions written in JavaScript inside
-// the page's script (EM_JS), on the window's elements by their place in layout::kLayout.
+// What the page's C++ does to the document, done by the page's script page_dom.js (bound in
+// page_dom.cpp), on the window's elements by their place in layout::kLayout.
 // Precondition for all but findWindow: findWindow has run.
 #pragma once
 

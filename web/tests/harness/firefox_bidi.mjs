@@ -132,13 +132,12 @@ class FirefoxSession {
 
     async close() {
         const pid = this.browser.process()?.pid;
-        try {
-            await within(15000, this.browser.close(), 'closing Firefox');
-        } finally {
-            const left = await killAll(this.tag, pid ? [pid] : []);
-            this.forget();
-            this.temp.remove();
-            if (left.length > 0) throw new Error(`Firefox processes left running: ${left.join(' ')}`);
-        }
+        const closing = await within(15000, this.browser.close(), 'closing Firefox')
+            .then(() => null, (error) => error);
+        const left = await killAll(this.tag, pid ? [pid] : []);
+        this.forget();
+        this.temp.remove();
+        if (left.length > 0) throw new Error(`Firefox processes left running: ${left.join(' ')}`);
+        if (closing) throw closing;
     }
 }

@@ -288,14 +288,13 @@ class WebKitSession {
     }
 
     async close() {
-        try {
-            if (this.id) await command(this.base, 'DELETE', `/session/${this.id}`, undefined, 15000);
-        } finally {
-            this.id = undefined;
-            const left = await killAll(this.tag, this.leaders.filter(Boolean));
-            this.forget();
-            this.temp.remove();
-            if (left.length > 0) throw new Error(`WebKit processes left running: ${left.join(' ')}`);
-        }
+        const ending = this.id ? command(this.base, 'DELETE', `/session/${this.id}`, undefined, 15000) : null;
+        const closing = await Promise.resolve(ending).then(() => null, (error) => error);
+        this.id = undefined;
+        const left = await killAll(this.tag, this.leaders.filter(Boolean));
+        this.forget();
+        this.temp.remove();
+        if (left.length > 0) throw new Error(`WebKit processes left running: ${left.join(' ')}`);
+        if (closing) throw closing;
     }
 }

@@ -1,0 +1,112 @@
+// The year group view's script (#jahrgang), one file per job: this one holds the view's state,
+// the one object that it hands to the other parts when the page starts (bind), which give it
+// their functions; and what the page's C++ calls through the bindings in jahrgang_dom.cpp. Every
+// text from the file is set as text (textContent), never as markup.
+/* exported jahrgang */
+/* global jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch, jahrgangTable
+ */
+
+var jahrgang = {
+    file: '',       // the name of the file read last
+    queue: [],      // the rows read, each a list of its fields, until they are in the table
+    next: 0,        // the first row of the queue not in the table yet
+    filling: 0,     // counts the files read: a newer one stops an older one's filling
+    columns: null,  // the table's columns (jahrgang_table.js)
+    widths: null,   // their widths on screen (jahrgang_layout.js)
+};
+
+// Makes the view's controls work. The file goes to the program's reader in pieces of `piece`
+// bytes: begin() returns where in memory() they go, feed(length) reads one and says whether the
+// file is still readable, finish() ends the file.
+jahrgang.bind = function(piece, memory, begin, feed, finish) {
+    var view = jahrgang;
+    // A printout holds every row, also while the table is still being filled.
+    addEventListener('beforeprint', function() {
+        if (view.queue.length)
+            view.fill(view.filling, true);
+    });
+    jahrgangTable(view);
+    jahrgangLayout(view);
+    jahrgangFile(view, piece, {
+        begin: begin,
+        feed: function(part, at) {
+            memory().set(part, at);
+            return feed(part.length);
+        },
+        finish: finish,
+    });
+    jahrgangSwitch(view);
+    jahrgangReport(view);
+    jahrgangLinks();
+};
+
+// The line that says how far reading or filling is; hidden when empty.
+jahrgang.progress = function(text) {
+    var progress = document.getElementById('jahrgang-progress');
+    progress.textContent = text;
+    progress.hidden = !text;
+};
+
+// Runs `then` once the browser has painted a frame (at once in a hidden tab, which paints none).
+jahrgang.afterFrame = function(then) {
+    if (document.hidden)
+        setTimeout(then);
+    else
+        requestAnimationFrame(function() { setTimeout(then); });
+};
+
+// All rows are in the table: the box takes the keyboard's focus, the line below the switch counts
+// them.
+jahrgang.filled = function() {
+    jahrgang.progress('');
+    var box = document.getElementById('jahrgang-scroll');
+    box.removeAttribute('aria-busy');
+    if (!document.getElementById('jahrgang-table').hidden)
+        box.tabIndex = 0;
+    jahrgang.count();
+    document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-read'));
+};
+
+// Empties the table, the summary and the report, for the next file.
+jahrgang.clear = function() {
+    jahrgang.clearTable();
+    var box = document.getElementById('jahrgang-scroll');
+    box.removeAttribute('tabindex');
+    box.removeAttribute('aria-busy');
+    document.getElementById('jahrgang-count').textContent = '';
+    document.getElementById('jahrgang-error').hidden = true;
+    jahrgang.clearReport();
+};
+
+// Says why the file cannot be read, after its name.
+jahrgang.fileError = function(reason) {
+    document.getElementById('jahrgang-status').textContent = '';
+    jahrgang.progress('');
+    var error = document.getElementById('jahrgang-error');
+    error.textContent = '„' + jahrgang.file + '“ lässt sich nicht als Tabelle lesen: ' + reason;
+    error.hidden = false;
+};
+
+// Once the file is read (or found unreadable) the columns are measured and the first rows go in
+// with the summary, the rest after each painted frame.
+jahrgang.showRows = function() {
+    document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-summary'));
+    if (jahrgang.columns && !document.getElementById('jahrgang-table').hidden) {
+        jahrgang.layout(jahrgang.queue);
+        document.getElementById('jahrgang-scroll').setAttribute('aria-busy', 'true');
+    }
+    jahrgang.fill(jahrgang.filling, false, true);
+};
+
+// The summary after the whole file was read; the report may be saved.
+jahrgang.finished = function(summary) {
+    document.getElementById('jahrgang-status').textContent = '„' + jahrgang.file + '“: ' + summary;
+    jahrgang.reportDone();
+    jahrgang.showRows();
+};
+
+// The reader found the file unreadable.
+jahrgang.unreadable = function(reason) {
+    jahrgang.fileError(reason);
+    jahrgang.showRows();
+};
