@@ -36,10 +36,12 @@ find_program(ABITURWAHL_NODE NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # abiturwahl_single_file_page(TARGET SHELL)
 # Links the executable TARGET as one HTML file, TARGET.html, built around the HTML file SHELL
-# (which holds {{{ SCRIPT }}}): the WebAssembly is inlined as base64 and compiled synchronously
-# when the script runs; no eval or new Function, so the page's Content-Security-Policy needs no
-# 'unsafe-eval'; no code for node or workers, none for options that a page would set on Module
-# before the script (the shell sets none), none for browsers without TextDecoder; no embind (the
+# (which holds {{{ SCRIPT }}}): the WebAssembly is inlined, deflated and base64-encoded after the
+# link (web/page/pack-program.mjs), inflated as the script starts (web/page/inflate.js) and
+# handed to the loader as its one option on Module (web/page/program_binary.js), which compiles
+# it synchronously; no eval or new Function, so the page's Content-Security-Policy needs no
+# 'unsafe-eval'; no code for node or workers, none for the options that a page could set on
+# Module before the script (the shell sets none), none for browsers without TextDecoder; no embind (the
 # page's C++ reaches its document through short EM_JS bindings to the page's scripts, see
 # abiturwahl_page_scripts). The HTML is left as the shell has it: emcc 3.1.6's HTML minifier step
 # fails (it passes htmlmin a malformed command line). The script is minified after the link
@@ -52,12 +54,16 @@ function(abiturwahl_single_file_page target shell)
         -sWASM_ASYNC_COMPILATION=0
         -sDYNAMIC_EXECUTION=0
         -sENVIRONMENT=web
-        -sINCOMING_MODULE_JS_API=[]
+        -sINCOMING_MODULE_JS_API=[wasmBinary]
         -sTEXTDECODER=2
         -sMINIFY_HTML=0
         "SHELL:--shell-file ${shell}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
+    abiturwahl_page_scripts(${target} ${PROJECT_SOURCE_DIR}/web/page/inflate.js
+        ${PROJECT_SOURCE_DIR}/web/page/program_binary.js)
     add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${ABITURWAHL_NODE} ${PROJECT_SOURCE_DIR}/web/page/pack-program.mjs
+                $<TARGET_FILE:${target}>
         COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${ABITURWAHL_NODE_MODULES} ${ABITURWAHL_NODE}
                 ${PROJECT_SOURCE_DIR}/web/page/minify-script.mjs $<TARGET_FILE:${target}>
         VERBATIM)
