@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "verdicts.h"
 #include "year_group_reader.h"
 
 namespace abitur::batch::test {

@@ -1,6 +1,6 @@
 // Finding bytes many at a time: the one place where the reader looks at sixteen bytes at once
 // (SSE2, which every x86-64 has) or at eight (a plain word, as in the WebAssembly build, which
-// keeps to what older phones' browsers run). Everything else reads bytes through these.
+// keeps to what older phones' browsers run).
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,113 +49,97 @@ inline uint64_t wordAt(const char* p) {
 
 }  // namespace scan
 
-// Finds the bytes of a set in a text one after the other, looking at 64 bytes at once: each
-// block's positions of the set's bytes (and of the bytes of 0x80 or above) are kept as bits,
-// so that a block holding many of them is looked at only once.
+// Finds the bytes of a set in a text one after the other. The text is classified 64 bytes at a
+// time, each block's positions of the set's bytes and of the bytes of 0x80 or above kept as bits,
+// so that each byte is classified once, however many of the set's bytes a block holds.
 template <std::size_t N>
 class ByteFinder {
   public:
     explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
 
-    // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
-    // begin + k is of the set, of `firsts` whether it is the set's first byte, of `highs`
-    // whether it is 0x80 or above.
-    struct Block {
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        uint64_t found = 0;
-        uint64_t firsts = 0;
-        uint64_t highs = 0;
-    };
-
-    // The block of the text that starts at `at`. Precondition: at < text.size().
-    Block block(std::string_view text, std::size_t at) const {
-        Block b{at, std::min(text.size(), at + kBlock)};
-        const char* p = text.data() + at;
-        std::size_t k = 0;
-        if (b.end - at == kBlock) {
-            for (; k < kBlock; k += 16) {
-                const Sixteen bits = sixteen(p + k);
-                b.found |= uint64_t(bits.found) << k;
-                b.firsts |= uint64_t(bits.firsts) << k;
-                b.highs |= uint64_t(bits.highs) << k;
-            }
-        }
-        for (; at + k < b.end; ++k) {
-            const char c = p[k];
-            const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
-            b.found |= uint64_t(of) << k;
-            b.firsts |= uint64_t(c == bytes_[0]) << k;
-            b.highs |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
-        }
-        return b;
-    }
-
     // The text is another one now (the block kept is of the one before).
-    void newText() { last_ = {}; }
+    void newText() { block_ = {}; }
 
     // The first position at or after `from` whose byte is of the set, or text.size(). `high` is
     // set when a byte of 0x80 or above stands before it, from `from` on (it is never cleared).
-    // The block looked at last is kept, so that one holding many such bytes is looked at once.
-    // Precondition: the text is the one since newText().
+    // Precondition: the text is the one since newText(), and `from` never goes back.
     std::size_t next(std::string_view text, std::size_t from, bool& high) {
         while (true) {
-            if (from >= last_.begin && from < last_.end) {
-                const std::size_t shift = from - last_.begin;
-                const uint64_t found = last_.found >> shift;
-                const uint64_t highs = last_.highs >> shift;
+            if (from >= block_.begin && from < block_.end) {
+                const std::size_t shift = from - block_.begin;
+                const uint64_t found = block_.found >> shift;
+                const uint64_t highs = block_.highs >> shift;
                 if (found != 0) {
                     high |= (highs & ((found & -found) - 1)) != 0;
                     return from + std::size_t(std::countr_zero(found));
                 }
                 high |= highs != 0;
-                from = last_.end;
+                from = block_.end;
             }
             if (from >= text.size()) {
                 return text.size();
             }
-            last_ = block(text, from);
+            classify(text, from);
         }
     }
 
   private:
     static constexpr std::size_t kBlock = 64;
 
-    // A bit for each of the sixteen bytes at p, as in Block.
-    struct Sixteen {
-        uint32_t found = 0;
-        uint32_t firsts = 0;
-        uint32_t highs = 0;
+    // Up to 64 bytes of the text, [begin, end): bit k of `found` tells whether the byte at
+    // begin + k is of the set, of `highs` whether it is 0x80 or above.
+    struct Block {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        uint64_t found = 0;
+        uint64_t highs = 0;
     };
-    Sixteen sixteen(const char* p) const {
+
+    void classify(std::string_view text, std::size_t at) {
+        block_ = {at, std::min(text.size(), at + kBlock)};
+        const char* p = text.data() + at;
+        std::size_t k = 0;
+        if (block_.end - at == kBlock) {
+            for (; k < kBlock; k += 16) {
+                const auto [found, highs] = sixteen(p + k);
+                block_.found |= uint64_t(found) << k;
+                block_.highs |= uint64_t(highs) << k;
+            }
+        }
+        for (; at + k < block_.end; ++k) {
+            const bool of = std::find(bytes_.begin(), bytes_.end(), p[k]) != bytes_.end();
+            block_.found |= uint64_t(of) << k;
+            block_.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
+        }
+    }
+
+    // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is 0x80 or
+    // above.
+    std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i first = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
-        __m128i found = first;
+        __m128i found = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
         for (std::size_t i = 1; i < N; ++i) {
             found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[i])));
         }
-        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
-                uint32_t(_mm_movemask_epi8(v))};
+        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(v))};
 #else
-        Sixteen bits;
+        std::pair<uint32_t, uint32_t> bits;
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
-            const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
-            uint64_t marks = first;
-            for (std::size_t i = 1; i < N; ++i) {
-                marks |= scan::bytesEqual(word, static_cast<unsigned char>(bytes_[i]));
+            uint64_t marks = 0;
+            for (char byte : bytes_) {
+                marks |= scan::bytesEqual(word, static_cast<unsigned char>(byte));
             }
-            bits.found |= scan::gatherHighBits(marks) << half;
-            bits.firsts |= scan::gatherHighBits(first) << half;
-            bits.highs |= scan::gatherHighBits(word & scan::kHighs) << half;
+            bits.first |= scan::gatherHighBits(marks) << half;
+            bits.second |= scan::gatherHighBits(word & scan::kHighs) << half;
         }
         return bits;
 #endif
     }
 
     std::array<char, N> bytes_;
-    Block last_;
+    Block block_;
 };
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().

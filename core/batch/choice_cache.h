@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "choice_line.h"
+#include "choice_check.h"
 
 namespace abitur::batch {
 

@@ -60,15 +60,11 @@ void CsvReport::header(const Header& header) {
 void CsvReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
     std::string& out = out_.text();
-    // The cells of a line without quotes need none themselves: when none is a formula, they are
-    // the line's text as it stands.
-    const bool plain =
-        !pupil.quotes && std::none_of(pupil.cells.begin(), pupil.cells.end(),
-                                      [](std::string_view c) { return isFormulaLike(c); });
-    if (plain && pupil.text.data() == pupil.cells.front().data() &&
-        pupil.text.data() + pupil.text.size() ==
-            pupil.cells.back().data() + pupil.cells.back().size()) {
-        out += pupil.text;
+    // Cells that need no quotes and hold no formula are the line's text as it stands.
+    if (!pupil.joined.empty() &&
+        std::none_of(pupil.cells.begin(), pupil.cells.end(),
+                     [](std::string_view c) { return isFormulaLike(c); })) {
+        out += pupil.joined;
     } else {
         for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
             cell(pupil.cells[i], i == 0);
@@ -76,9 +72,9 @@ void CsvReport::pupil(const Pupil& pupil) {
     }
     const bool checked = pupil.error.empty();
     if (checked) {
-        out_.text() += verdictCells_[verdictBits(pupil.result)];
+        out += verdictCells_[verdictBits(pupil.result)];
     } else {
-        out_.text().append(kRuleCount, separator_);
+        out.append(kRuleCount, separator_);
     }
     hints_.clear();
     if (checked) {
@@ -86,7 +82,7 @@ void CsvReport::pupil(const Pupil& pupil) {
     }
     cell(hints_);
     cell(pupil.error);
-    out_.text() += "\r\n";
+    out += "\r\n";
     out_.flushIfFull();
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "report_output.h"
+#include "verdicts.h"
 #include "year_group.h"
 
 namespace abitur::batch {
@@ -22,9 +23,8 @@ class CsvReport : public YearGroupSink {
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
-    // Hands on the rest of the text.
+    // Hands on the rest of the text: at the end of the file, or once it turned out unreadable.
     void finish() { out_.flush(); }
-    void flush() { out_.flush(); }
 
     const Tally& tally() const { return tally_; }
 

@@ -16,10 +16,15 @@ inline constexpr std::size_t kReportColumns = kRuleColumns + 2;
 inline constexpr std::string_view kHintsColumn = "kann ersetzen";  // the window's hint texts
 inline constexpr std::string_view kErrorColumn = "Fehler";         // the line's error
 
+// The rule's German name, as the window's screen reader says it. Precondition: rule < kRuleCount.
+inline std::string_view ruleName(std::size_t rule) {
+    return view::ruleName(rule);
+}
+
 // The heading of added column `column`: the rules' names, then kHintsColumn and kErrorColumn.
 // Precondition: column < kReportColumns.
 inline std::string_view reportColumnName(std::size_t column) {
-    return column < kRuleColumns    ? view::ruleName(column)
+    return column < kRuleColumns    ? ruleName(column)
            : column == kRuleColumns ? kHintsColumn
                                     : kErrorColumn;
 }

@@ -1,13 +1,13 @@
 // The text of a table's lines: UTF-8 or Windows-1252, as German spreadsheets save "CSV". The
 // first line that is not plain ASCII decides the file's encoding (a byte order mark decides it
 // for UTF-8 before): UTF-8 when that line is valid UTF-8, else Windows-1252. Plain ASCII reads
-// the same in both.
+// the same in both. A line with a byte above ASCII is read again here, once more for each
+// encoding tried.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "csv_scanner.h"
@@ -49,8 +49,6 @@ class TextDecoder {
     std::string text_;  // only ever grown, so that no line clears it first
     std::string_view converted_;
     std::vector<CellSpan> cells_;
-    // Of each byte above ASCII converted: its place, and by how much the text grew up to it.
-    std::vector<std::pair<uint32_t, uint32_t>> grown_;
 };
 
 }  // namespace abitur::batch

@@ -3,8 +3,10 @@
 #include <array>
 #include <charconv>
 
+#include "cell_text.h"
+#include "messages.h"
+#include "report_columns.h"
 #include "text_join.h"
-#include "verdict_announcement.h"
 
 namespace abitur::batch {
 
@@ -14,10 +16,11 @@ constexpr std::string_view kGreen = "\x1b[32m";
 constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kBoldRed = "\x1b[1;31m";
 constexpr std::string_view kReset = "\x1b[0m";
+
 }  // namespace
 
 void TextReport::header(const Header& header) {
-    skipped_ = skippedSentence(header);
+    skipped_ = message::skippedLines(header);
     identifying_.clear();
     for (std::size_t column = 0; column < header.names.size(); ++column) {
         if (!header.isChoiceColumn(column)) {
@@ -34,15 +37,14 @@ void TextReport::pupil(const Pupil& pupil) {
     out_.flushIfFull();
 }
 
-void TextReport::finish() {
+void TextReport::end() {
     out_.text() += '\n';
-    out_.text() += summarySentence(tally_);
+    out_.text() += message::summary(tally_);
     out_.text() += '\n';
     if (!skipped_.empty()) {
         out_.text() += skipped_;
         out_.text() += '\n';
     }
-    out_.flush();
 }
 
 void TextReport::identification(const Pupil& pupil) {
@@ -81,7 +83,7 @@ void TextReport::verdicts(const Pupil& pupil) {
         for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
             if (!(result.*kRuleVerdicts[rule])) {
                 out += separator;
-                out += view::ruleName(rule);
+                out += ruleName(rule);
                 separator = "; ";
             }
         }

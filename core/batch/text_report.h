@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report_output.h"
+#include "verdicts.h"
 #include "year_group.h"
 
 namespace abitur::batch {
@@ -22,11 +23,13 @@ class TextReport : public YearGroupSink {
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
-    // Writes the summary (after an empty line), with the lines passed over before the header,
-    // and hands on the rest of the text.
-    void finish();
-    // Hands on the text so far, without a summary (the file turned out unreadable).
-    void flush() { out_.flush(); }
+    // The whole file was read: the summary (after an empty line), with the lines passed over
+    // before the header.
+    void end() override;
+
+    // Hands on the rest of the text: at the end of the file, or once it turned out unreadable
+    // (then without a summary).
+    void finish() { out_.flush(); }
 
     const Tally& tally() const { return tally_; }
 

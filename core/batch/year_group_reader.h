@@ -10,9 +10,9 @@
 // with one error for the whole file.
 //
 // From bytes to pupils: the file's start is held until its header and separator are known
-// (file_head.h); then one scanner (csv_scanner.h) yields each line's cells, the decoder
-// (text_decoding.h) makes them UTF-8, and each line's choice is read and checked
-// (choice_line.h), once for each different choice (choice_cache.h).
+// (file_head.h); then one scanner (csv_scanner.h) yields each line's cells, and each pupil's
+// line is read (pupil_line.h): decoded to UTF-8 (text_decoding.h), its choice read and checked
+// (choice_check.h, choice_cache.h), handed to the sink.
 #pragma once
 
 #include <memory>
@@ -33,15 +33,16 @@ class YearGroupReader {
     // found not to be such a table (error() says why); later calls do nothing then.
     bool feed(std::string_view bytes);
 
-    // The end of the file. Returns false as feed, and when the file had no header.
+    // The end of the file: the sink's end() follows the last pupil. Returns false as feed, and
+    // when the file had no header.
     bool finish();
 
     // Why the file cannot be read, in German; empty while it can.
     const std::string& error() const;
 
   private:
-    class Lines;
-    std::unique_ptr<Lines> lines_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace abitur::batch

@@ -1,4 +1,4 @@
-// One pupil's planned choice as a line of the table gives it, and its check by the model. A line
+// The checks of one pupil's planned choice as a line of the table gives it, by the model. A line
 // that the window could not hold is never changed into one it can: the window drops the earlier
 // of two contradicting clicks, but a table has no order, so each such contradiction is a problem
 // of the line, and the line gets no verdicts.

@@ -1,9 +1,10 @@
-#include "choice_line.h"
+#include "choice_check.h"
 
 #include <algorithm>
 
+#include "cell_text.h"
+#include "messages.h"
 #include "selection_commands.h"
-#include "text_join.h"
 
 namespace abitur::batch {
 
@@ -17,28 +18,12 @@ bool hasLetter(std::string_view text) {
 }
 
 std::string unknownName(std::string_view column, std::string_view cell, bool field) {
-    if (!hasLetter(cell)) {
-        return concat({"Spalte ", column, ": ", quoted(cell),
-                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
-    }
-    return concat({"Spalte ", column, ": ", quoted(cell),
-                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
-                   " (am nächsten kommt ", quoted(nearestName(cell, field)), ")."});
+    return hasLetter(cell) ? message::unknownName(column, cell, field, nearestName(cell, field))
+                           : message::notAName(column, cell, field);
 }
 
 // Some of the slots P1 to P5, in order.
 using Slots = std::vector<std::size_t>;
-
-// "P1 und in P3", "P1, P3 und in P5"
-std::string slotList(const Slots& slots) {
-    std::string list;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        list += i == 0 ? "" : i + 1 == slots.size() ? " und in " : ", ";
-        list += slotName(slots[i]);
-    }
-    return list;
-}
 
 // The slots among the first `count` whose subject lies in the column.
 Slots slotsWith(const Choice& choice, int32_t column, std::size_t count) {
@@ -56,9 +41,7 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
     for (int32_t column : {Deu, Mat, Ges}) {
         const auto slots = slotsWith(choice, column, kExamSlots);
         if (slots.size() > 1) {
-            problems.push_back(
-                concat({choice.subjects[slots[0]]->name, " steht in ", slotList(slots),
-                        "; es kann nur in einer Prüfung vorkommen."}));
+            problems.push_back(message::inOneExamOnly(choice.subjects[slots[0]]->name, slots));
         }
     }
 }
@@ -67,17 +50,14 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
 void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) {
     constexpr std::pair<int32_t, std::string_view> kKinds[] = {{Spr, "Fremdsprachen"},
                                                                {Nat, "Naturwissenschaften"}};
-    constexpr std::string_view kNumbers[] = {"", "", "zwei", "drei", "vier"};
     for (const auto& [column, kind] : kKinds) {
         const auto slots = slotsWith(choice, column, kExamSlots - 1);
         if (slots.size() > 1) {
-            std::string which;
+            std::vector<std::string_view> subjects;
             for (std::size_t s : slots) {
-                which += concat(
-                    {which.empty() ? "" : ", ", choice.subjects[s]->name, " in ", slotName(s)});
+                subjects.push_back(choice.subjects[s]->name);
             }
-            problems.push_back(concat({kNumbers[slots.size()], " schriftliche ", kind, " (", which,
-                                       "); nur eine kann schriftlich geprüft werden."}));
+            problems.push_back(message::writtenTwice(kind, subjects, slots));
         }
     }
 }
@@ -91,8 +71,7 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
     }
     for (std::size_t s = 0; s < kExamSlots - 1; ++s) {
         if (choice.subjects[s] == oral) {
-            problems.push_back(concat({oral->name, " steht in ", slotList({s, P5}),
-                                       "; kein Fach wird zweimal geprüft."}));
+            problems.push_back(message::sameSubjectTwice(oral->name, s));
         }
     }
 }
@@ -125,8 +104,7 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
         if (choice.subjects[s] == nullptr) {
             problems.push_back(unknownName(slotName(s), cell, false));
         } else if (oralOnly(*choice.subjects[s]) && s != P5) {
-            problems.push_back(concat({"Spalte ", slotName(s), ": ", choice.subjects[s]->name,
-                                       " wird nur mündlich in P5 geprüft."}));
+            problems.push_back(message::oralOnly(s, choice.subjects[s]->name));
         }
     }
     if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {

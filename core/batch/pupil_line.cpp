@@ -1,0 +1,92 @@
+#include "pupil_line.h"
+
+#include <algorithm>
+
+#include "cell_text.h"
+#include "messages.h"
+
+namespace abitur::batch {
+
+bool PupilLines::line(const ScannedLine& line) {
+    if (line.line <= header_.line) {
+        return true;  // read by the head
+    }
+    const auto blank = [&line](const CellSpan& cell) {
+        return isBlankCell(line.text.substr(cell.begin, cell.end - cell.begin));
+    };
+    if (std::all_of(line.cells.begin(), line.cells.end(), blank)) {
+        return true;
+    }
+    const DecodedLine decoded = decoder_.decode(line);
+    if (decoded.how == Decoded::unreadable) {
+        error_ = message::unreadableLine(line.line);
+        return false;
+    }
+    // A line with fewer cells than the header has the rest empty.
+    const std::size_t cellCount = decoded.cells.size();
+    const std::size_t width = header_.names.size();
+    cells_.resize(std::max(cellCount, width));
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        const CellSpan cell = decoded.cells[i];
+        cells_[i] = decoded.text.substr(cell.begin, cell.end - cell.begin);
+    }
+    std::fill(cells_.begin() + std::ptrdiff_t(cellCount), cells_.end(), std::string_view());
+    problems_.clear();
+    collectProblems(line, decoded.how, cellCount);
+    ChoiceCells choice;
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        choice.slots[s] = cells_[header_.slotColumns[s]];
+    }
+    choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
+    const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(choice, line.asWritten));
+    pupil_.line = line.line;
+    pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
+    pupil_.joined = line.asWritten && cellCount == width ? decoded.text : std::string_view();
+    const bool checked = problems_.empty() && outcome.problems.empty();
+    pupil_.problems = checked
+                          ? std::string_view()
+                          : message::lineError(line.line, problems_, outcome.problems, errorText_);
+    pupil_.error = checked ? std::string_view() : std::string_view(errorText_);
+    pupil_.result = checked ? outcome.result : CheckResult{};
+    sink_.pupil(pupil_);
+    return true;
+}
+
+// What is wrong with the line apart from its choice: its encoding, text after a closing quote,
+// cells beyond the header's.
+void PupilLines::collectProblems(const ScannedLine& line, Decoded how, std::size_t cellCount) {
+    if (how == Decoded::otherEncoding) {
+        const Encoding file = decoder_.encoding();
+        const Encoding other = file == Encoding::utf8 ? Encoding::windows1252 : Encoding::utf8;
+        problems_.push_back(message::otherEncoding(encodingName(file), encodingName(other)));
+    }
+    const std::size_t width = header_.names.size();
+    if (line.textAfterQuote < width) {
+        problems_.push_back(message::textAfterQuote(header_, line.textAfterQuote));
+    }
+    std::string extra = message::extraCells(width, std::span(cells_.data(), cellCount));
+    if (!extra.empty()) {
+        problems_.push_back(std::move(extra));
+    }
+}
+
+// The choice cells as they stand in a line as written, when they follow each other in it (P1 to
+// P5, then BLL, as tables mostly have them); else empty.
+std::string_view PupilLines::joinedChoice(const ChoiceCells& choice, bool asWritten) const {
+    const char* end = choice.slots[0].data();
+    const auto follows = [&end](std::string_view cell) {
+        if (cell.data() != end || end == nullptr) {  // a cell the line is too short for has none
+            return false;
+        }
+        end = cell.data() + cell.size() + 1;  // after its separator
+        return true;
+    };
+    const bool joined = asWritten &&
+                        std::all_of(choice.slots.begin(), choice.slots.end(), follows) &&
+                        (choice.bll.data() == nullptr || follows(choice.bll));
+    return joined ? std::string_view(choice.slots[0].data(),
+                                     std::size_t(end - 1 - choice.slots[0].data()))
+                  : std::string_view();
+}
+
+}  // namespace abitur::batch
