@@ -49,44 +49,14 @@ inline uint64_t wordAt(const char* p) {
 
 }  // namespace scan
 
-// Finds the bytes of a set in a text one after the other. The text is classified 64 bytes at a
-// time, each block's positions of the set's bytes and of the bytes of 0x80 or above kept as bits,
-// so that each byte is classified once, however many of the set's bytes a block holds.
+// Finds the bytes of a set in a text, 64 bytes at a time: each block's positions of the set's
+// bytes and of the bytes of 0x80 or above, as bits.
 template <std::size_t N>
 class ByteFinder {
   public:
     explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
 
-    // The text is another one now (the block kept is of the one before).
-    void newText() { block_ = {}; }
-
-    // The first position at or after `from` whose byte is of the set, or text.size(). `high` is
-    // set when a byte of 0x80 or above stands before it, from `from` on (it is never cleared).
-    // Precondition: the text is the one since newText(), and `from` never goes back.
-    std::size_t next(std::string_view text, std::size_t from, bool& high) {
-        while (true) {
-            if (from >= block_.begin && from < block_.end) {
-                const std::size_t shift = from - block_.begin;
-                const uint64_t found = block_.found >> shift;
-                const uint64_t highs = block_.highs >> shift;
-                if (found != 0) {
-                    high |= (highs & ((found & -found) - 1)) != 0;
-                    return from + std::size_t(std::countr_zero(found));
-                }
-                high |= highs != 0;
-                from = block_.end;
-            }
-            if (from >= text.size()) {
-                return text.size();
-            }
-            classify(text, from);
-        }
-    }
-
-  private:
-    static constexpr std::size_t kBlock = 64;
-
-    // Up to 64 bytes of the text, [begin, end): bit k of `found` tells whether the byte at
+    // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
     // begin + k is of the set, of `highs` whether it is 0x80 or above.
     struct Block {
         std::size_t begin = 0;
@@ -95,23 +65,28 @@ class ByteFinder {
         uint64_t highs = 0;
     };
 
-    void classify(std::string_view text, std::size_t at) {
-        block_ = {at, std::min(text.size(), at + kBlock)};
+    // The block of the text that starts at `at`. Precondition: at < text.size().
+    Block block(std::string_view text, std::size_t at) const {
+        Block b{at, std::min(text.size(), at + kBlock)};
         const char* p = text.data() + at;
         std::size_t k = 0;
-        if (block_.end - at == kBlock) {
+        if (b.end - at == kBlock) {
             for (; k < kBlock; k += 16) {
                 const auto [found, highs] = sixteen(p + k);
-                block_.found |= uint64_t(found) << k;
-                block_.highs |= uint64_t(highs) << k;
+                b.found |= uint64_t(found) << k;
+                b.highs |= uint64_t(highs) << k;
             }
         }
-        for (; at + k < block_.end; ++k) {
+        for (; at + k < b.end; ++k) {
             const bool of = std::find(bytes_.begin(), bytes_.end(), p[k]) != bytes_.end();
-            block_.found |= uint64_t(of) << k;
-            block_.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
+            b.found |= uint64_t(of) << k;
+            b.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
         }
+        return b;
     }
+
+  private:
+    static constexpr std::size_t kBlock = 64;
 
     // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is 0x80 or
     // above.
@@ -139,7 +114,6 @@ class ByteFinder {
     }
 
     std::array<char, N> bytes_;
-    Block block_;
 };
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().

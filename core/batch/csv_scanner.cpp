@@ -5,37 +5,11 @@
 namespace abitur::batch {
 
 bool CsvScanner::feed(std::string_view piece) {
-    finder_.newText();
     runBegin_ = 0;
-    for (std::size_t i = 0; i < piece.size() && !stopped_;) {
-        if (state_ == State::afterReturn || state_ == State::quoteInQuoted) {
-            if (byteAfter(piece, i)) {
-                continue;
-            }
-        }
-        const std::size_t end = finder_.next(piece, i, high_);
-        if (end > i) {
-            text();
-        }
-        i = end + 1;
-        const char c = end < piece.size() ? piece[end] : '\0';
-        // The usual bytes: a separator or a line break outside quotes. A separator is a byte of
-        // the line as written, a line break is not.
-        if (end == piece.size() || !within(c == separator_ ? i : end)) {
-            break;
-        }
-        if (state_ == State::quoted || (c != separator_ && c != '\n' && c != '\r')) {
-            special(piece, end);
-            if (!stopped_) {
-                within(i);
-            }
-        } else if (c == separator_) {
-            endCell(end);
-            state_ = State::cellStart;
-        } else {
-            endLine(piece, end);
-            state_ = c == '\r' ? State::afterReturn : State::cellStart;
-        }
+    for (std::size_t at = 0; at < piece.size() && !stopped_;) {
+        const ByteFinder<5>::Block block = finder_.block(piece, at);
+        scan(piece, block);
+        at = block.end;
     }
     if (!stopped_) {
         text_ += piece.substr(runBegin_);  // the piece goes, the line goes on
@@ -43,6 +17,87 @@ bool CsvScanner::feed(std::string_view piece) {
     runBegin_ = 0;
     fed_ += piece.size();
     return !stopped_;
+}
+
+// The bytes of one block of the piece, taken one after the other: the runs of text between the
+// bytes of the set, and each byte of the set as the state says.
+void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
+    // No line can grow too long within the block when the line it starts in cannot.
+    const bool roomy = fed_ + block.end - lineBegin_ <= kLongestLine;
+    for (std::size_t i = block.begin; !stopped_;) {
+        if (i < block.end && (state_ == State::afterReturn || state_ == State::quoteInQuoted) &&
+            byteAfter(piece, i)) {
+            block.found &= block.found - 1;  // the byte taken was the next of the set
+            continue;
+        }
+        if (block.found == 0) {  // the rest of the block is text
+            if (block.end > i) {
+                text();
+            }
+            high_ |= block.highs != 0;
+            within(block.end);
+            return;
+        }
+        const int k = std::countr_zero(block.found);
+        block.found &= block.found - 1;
+        const std::size_t end = block.begin + std::size_t(k);
+        if (end > i) {
+            text();
+        }
+        i = end + 1;
+        const char c = piece[end];
+        // The usual bytes: a separator or a line break outside quotes. A separator is a byte of
+        // the line as written, a line break is not.
+        if (!roomy && !within(c == separator_ ? i : end)) {
+            return;
+        }
+        if (state_ == State::quoted || (c != separator_ && c != '\n' && c != '\r')) {
+            special(piece, end);
+            if (!stopped_) {
+                within(i);
+            }
+        } else if (c == separator_) {
+            if (roomy) {
+                i = endCells(piece, block, end);
+            } else {
+                endCell(text_.size() + end - runBegin_);
+            }
+            state_ = State::cellStart;
+        } else {
+            const uint64_t upTo = (uint64_t(2) << k) - 1;  // the line's bytes are those up to k
+            high_ |= (block.highs & upTo) != 0;
+            block.highs &= ~upTo;
+            endLine(piece, end);
+            state_ = c == '\r' ? State::afterReturn : State::cellStart;
+        }
+    }
+}
+
+// The separator at piece[at], outside quotes, and those that follow it in the block before any
+// other byte of the set, the commonest bytes: the cells they end, taken in a row. Returns the
+// position after the last of them.
+std::size_t CsvScanner::endCells(std::string_view piece, ByteFinder<5>::Block& block,
+                                 std::size_t at) {
+    const std::size_t toText = text_.size() - runBegin_;  // from the piece to the line's text
+    room(64);                                             // a block holds 64 bytes at most
+    CellSpan* cell = cells_.data() + cellCount_;
+    uint32_t begin = uint32_t(cellBegin_);
+    uint64_t found = block.found;
+    while (true) {
+        const uint32_t end = uint32_t(at + toText);
+        *cell++ = {begin, end};
+        begin = end + 1;  // after the separator
+        const std::size_t next = block.begin + std::size_t(std::countr_zero(found));
+        if (found == 0 || piece[next] != separator_) {
+            break;
+        }
+        found &= found - 1;
+        at = next;
+    }
+    cellCount_ = std::size_t(cell - cells_.data());
+    cellBegin_ = begin;
+    block.found = found;
+    return at + 1;
 }
 
 // Right after a CR or a quote inside quotes the byte at piece[i] decides alone: an LF belongs to
@@ -79,7 +134,7 @@ void CsvScanner::text() {
     if (state_ == State::cellStart) {
         state_ = State::unquoted;
     } else if (state_ == State::afterQuote && textAfterQuote_ == std::string_view::npos) {
-        textAfterQuote_ = cells_.size();
+        textAfterQuote_ = cellCount_;
     }
 }
 
@@ -112,16 +167,16 @@ void CsvScanner::skip(std::string_view piece, std::size_t at) {
 }
 
 void CsvScanner::endLine(std::string_view piece, std::size_t at) {
-    endCell(at);
+    endCell(text_.size() + at - runBegin_);
     std::string_view text = piece.substr(runBegin_, at - runBegin_);
     if (!text_.empty()) {
         text_ += text;
         text = text_;
     }
-    const bool more =
-        receiver_.line({text, cells_, lineStart_, high_, asWritten_, textAfterQuote_});
+    const bool more = receiver_.line({text, std::span(cells_.data(), cellCount_), lineStart_, high_,
+                                      asWritten_, textAfterQuote_});
     text_.clear();
-    cells_.clear();
+    cellCount_ = 0;
     cellBegin_ = 0;
     high_ = false;
     asWritten_ = true;

@@ -12,6 +12,7 @@
 // reader's.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -94,16 +95,24 @@ class CsvScanner {
         afterReturn     // right after a CR that ended a line, where an LF belongs to it
     };
 
+    void scan(std::string_view piece, ByteFinder<5>::Block block);
     bool byteAfter(std::string_view piece, std::size_t& i);
     void text();
     void special(std::string_view piece, std::size_t at);
     void skip(std::string_view piece, std::size_t at);
-    std::size_t position(std::size_t at) const { return text_.size() + at - runBegin_; }
-    void endCell(std::size_t at) {
-        const std::size_t end = position(at);
-        cells_.push_back({uint32_t(cellBegin_), uint32_t(end)});
+    // Ends the cell at `end` of the line's text.
+    void endCell(std::size_t end) {
+        room(1);
+        cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
         cellBegin_ = end + 1;  // after the separator
     }
+    // Makes room for `more` cells of the line.
+    void room(std::size_t more) {
+        if (cellCount_ + more > cells_.size()) {
+            cells_.resize(2 * (cellCount_ + more));
+        }
+    }
+    std::size_t endCells(std::string_view piece, ByteFinder<5>::Block& block, std::size_t at);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
     bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
@@ -119,7 +128,8 @@ class CsvScanner {
     // quotes within one piece is never copied.
     std::string text_;
     std::size_t runBegin_ = 0;
-    std::vector<CellSpan> cells_;
+    std::vector<CellSpan> cells_;  // the line's first cellCount_, the rest room for more
+    std::size_t cellCount_ = 0;
     std::size_t cellBegin_ = 0;
     std::size_t fed_ = 0;        // the bytes of the pieces before this one
     std::size_t lineBegin_ = 0;  // where the line starts, as written, counted as fed_

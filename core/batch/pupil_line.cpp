@@ -64,9 +64,11 @@ void PupilLines::collectProblems(const ScannedLine& line, Decoded how, std::size
     if (line.textAfterQuote < width) {
         problems_.push_back(message::textAfterQuote(header_, line.textAfterQuote));
     }
-    std::string extra = message::extraCells(width, std::span(cells_.data(), cellCount));
-    if (!extra.empty()) {
-        problems_.push_back(std::move(extra));
+    if (cellCount > width) {
+        std::string extra = message::extraCells(width, std::span(cells_.data(), cellCount));
+        if (!extra.empty()) {
+            problems_.push_back(std::move(extra));
+        }
     }
 }
 

@@ -117,37 +117,32 @@ bool TextDecoder::convert(const ScannedLine& line) {
     }
     char* const start = text_.data();
     char* out = start;
-    cells_.resize(line.cells.size());
-    // The cells' bounds in order, two per cell, each moved once the bytes before it are known.
-    std::size_t bound = 0;
-    const auto moveUpTo = [&](std::size_t at) {
-        for (; bound < 2 * cells_.size(); ++bound) {
-            const CellSpan& from = line.cells[bound / 2];
-            const uint32_t was = bound % 2 == 0 ? from.begin : from.end;
-            if (was > at) {
-                return;
-            }
-            (bound % 2 == 0 ? cells_[bound / 2].begin : cells_[bound / 2].end) =
-                uint32_t(out - start - std::ptrdiff_t(at - was));
-        }
-    };
+    grown_.clear();
     std::size_t i = 0;
     for (std::size_t high = findHigh(text, 0); high < text.size(); high = findHigh(text, i)) {
         std::memcpy(out, text.data() + i, high - i);
         out += high - i;
-        moveUpTo(high);
         const Utf8Bytes& utf8 = kHighBytes[static_cast<unsigned char>(text[high]) - 0x80];
         if (utf8[3] == 0) {
             return false;
         }
         std::memcpy(out, utf8.data(), 3);
         out += utf8[3];
+        grown_.emplace_back(high, out - start - std::ptrdiff_t(high) - 1);
         i = high + 1;
     }
     std::memcpy(out, text.data() + i, text.size() - i);
-    out += text.size() - i;
-    moveUpTo(text.size());
-    converted_ = std::string_view(start, std::size_t(out - start));
+    converted_ = std::string_view(start, std::size_t(out - start) + text.size() - i);
+    std::size_t k = 0;  // the cells and the bytes grown, both in the order of the line
+    const auto moved = [&](uint32_t at) {
+        for (; k < grown_.size() && grown_[k].first < at; ++k) {
+        }
+        return uint32_t(at + (k == 0 ? 0 : grown_[k - 1].second));
+    };
+    cells_.resize(line.cells.size());
+    for (std::size_t c = 0; c < line.cells.size(); ++c) {
+        cells_[c] = {moved(line.cells[c].begin), moved(line.cells[c].end)};
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "csv_scanner.h"
@@ -49,6 +50,8 @@ class TextDecoder {
     std::string text_;  // only ever grown, so that no line clears it first
     std::string_view converted_;
     std::vector<CellSpan> cells_;
+    // Of each byte above ASCII converted: its place, and by how much the text grew up to it.
+    std::vector<std::pair<std::size_t, std::ptrdiff_t>> grown_;
 };
 
 }  // namespace abitur::batch
