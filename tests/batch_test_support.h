@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "verdicts.h"
+#include "report_columns.h"
 #include "year_group_reader.h"
 
 namespace abitur::batch::test {

@@ -10,16 +10,15 @@ namespace abitur::batch {
 
 namespace {
 
-bool hasLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
+// The message for a name that is none, with the nearest accepted name when the cell holds a
+// letter. slot: 0 to 4 for P1 to P5, kExamSlots for BLL.
+std::string unknownName(std::size_t slot, std::string_view cell) {
+    const bool letter = std::any_of(cell.begin(), cell.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                static_cast<unsigned char>(c) >= 0x80;
     });
-}
-
-std::string unknownName(std::string_view column, std::string_view cell, bool field) {
-    return hasLetter(cell) ? message::unknownName(column, cell, field, nearestName(cell, field))
-                           : message::notAName(column, cell, field);
+    const bool field = slot == kExamSlots;
+    return message::unknownName(slot, cell, letter ? nearestName(cell, field) : "");
 }
 
 // Some of the slots P1 to P5, in order.
@@ -102,7 +101,7 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
         }
         choice.subjects[s] = findSubject(cell);
         if (choice.subjects[s] == nullptr) {
-            problems.push_back(unknownName(slotName(s), cell, false));
+            problems.push_back(unknownName(s, cell));
         } else if (oralOnly(*choice.subjects[s]) && s != P5) {
             problems.push_back(message::oralOnly(s, choice.subjects[s]->name));
         }
@@ -110,7 +109,7 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
     if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {
         choice.bll = findField(bll);
         if (!choice.bll) {
-            problems.push_back(unknownName("BLL", bll, true));
+            problems.push_back(unknownName(kExamSlots, bll));
         }
     }
     // Among the subjects that are known, also when others are not.

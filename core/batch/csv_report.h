@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "report_columns.h"
 #include "report_output.h"
-#include "verdicts.h"
 #include "year_group.h"
 
 namespace abitur::batch {

@@ -34,7 +34,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
             if (block.end > i) {
                 text();
             }
-            high_ |= block.highs != 0;
+            current_.high |= block.highs != 0;
             within(block.end);
             return;
         }
@@ -65,7 +65,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
             state_ = State::cellStart;
         } else {
             const uint64_t upTo = (uint64_t(2) << k) - 1;  // the line's bytes are those up to k
-            high_ |= (block.highs & upTo) != 0;
+            current_.high |= (block.highs & upTo) != 0;
             block.highs &= ~upTo;
             endLine(piece, end);
             state_ = c == '\r' ? State::afterReturn : State::cellStart;
@@ -79,20 +79,20 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
 std::size_t CsvScanner::endCells(std::string_view piece, ByteFinder<5>::Block& block,
                                  std::size_t at) {
     const std::size_t toText = text_.size() - runBegin_;  // from the piece to the line's text
-    room(64);                                             // a block holds 64 bytes at most
+    endCell(at + toText, 64);                             // a block holds 64 bytes at most
     CellSpan* cell = cells_.data() + cellCount_;
     uint32_t begin = uint32_t(cellBegin_);
     uint64_t found = block.found;
     while (true) {
-        const uint32_t end = uint32_t(at + toText);
-        *cell++ = {begin, end};
-        begin = end + 1;  // after the separator
         const std::size_t next = block.begin + std::size_t(std::countr_zero(found));
         if (found == 0 || piece[next] != separator_) {
             break;
         }
         found &= found - 1;
         at = next;
+        const uint32_t end = uint32_t(at + toText);
+        *cell++ = {begin, end};
+        begin = end + 1;  // after the separator
     }
     cellCount_ = std::size_t(cell - cells_.data());
     cellBegin_ = begin;
@@ -121,7 +121,7 @@ bool CsvScanner::byteAfter(std::string_view piece, std::size_t& i) {
 
 bool CsvScanner::finish() {
     if (!stopped_ && state_ == State::quoted) {
-        fail(message::quoteNeverClosed(lineStart_));
+        fail(message::quoteNeverClosed(current_.line));
     }
     if (!stopped_ && fed_ > lineBegin_) {
         endLine({}, 0);
@@ -133,8 +133,8 @@ bool CsvScanner::finish() {
 void CsvScanner::text() {
     if (state_ == State::cellStart) {
         state_ = State::unquoted;
-    } else if (state_ == State::afterQuote && textAfterQuote_ == std::string_view::npos) {
-        textAfterQuote_ = cellCount_;
+    } else if (state_ == State::afterQuote && current_.textAfterQuote == std::string_view::npos) {
+        current_.textAfterQuote = cellCount_;
     }
 }
 
@@ -144,7 +144,7 @@ void CsvScanner::special(std::string_view piece, std::size_t at) {
     if (c == '\0') {
         fail(message::binaryFile(fileStart_, line_));
     } else if (state_ != State::quoted) {
-        asWritten_ = false;
+        current_.asWritten = false;
         if (state_ == State::cellStart) {
             skip(piece, at);
             state_ = State::quoted;
@@ -163,7 +163,7 @@ void CsvScanner::special(std::string_view piece, std::size_t at) {
 void CsvScanner::skip(std::string_view piece, std::size_t at) {
     text_ += piece.substr(runBegin_, at - runBegin_);
     runBegin_ = at + 1;
-    asWritten_ = false;
+    current_.asWritten = false;
 }
 
 void CsvScanner::endLine(std::string_view piece, std::size_t at) {
@@ -173,22 +173,20 @@ void CsvScanner::endLine(std::string_view piece, std::size_t at) {
         text_ += text;
         text = text_;
     }
-    const bool more = receiver_.line({text, std::span(cells_.data(), cellCount_), lineStart_, high_,
-                                      asWritten_, textAfterQuote_});
+    current_.text = text;
+    current_.cells = std::span(cells_.data(), cellCount_);
+    const bool more = receiver_.line(current_);
+    current_ = {.line = ++line_};
     text_.clear();
     cellCount_ = 0;
     cellBegin_ = 0;
-    high_ = false;
-    asWritten_ = true;
-    textAfterQuote_ = std::string_view::npos;
-    lineStart_ = ++line_;
     runBegin_ = at + 1;
     lineBegin_ = fed_ + at + 1;
     stopped_ = !more;
 }
 
 bool CsvScanner::tooLong() {
-    fail(message::lineTooLong(lineStart_,
+    fail(message::lineTooLong(current_.line,
                               state_ == State::quoted || state_ == State::quoteInQuoted));
     return false;
 }

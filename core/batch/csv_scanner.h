@@ -72,7 +72,7 @@ class CsvScanner {
           finder_({separator, '"', '\n', '\r', '\0'}),
           fileStart_(fileStart),
           line_(firstLine),
-          lineStart_(firstLine) {}
+          current_{.line = firstLine} {}
 
     // Takes the next bytes. Returns false once the file is found to be no text table or the
     // receiver stopped; later calls do nothing then.
@@ -82,7 +82,7 @@ class CsvScanner {
     bool finish();
 
     // The line that the line not yet complete starts on.
-    std::size_t lineStart() const { return lineStart_; }
+    std::size_t lineStart() const { return current_.line; }
     char separator() const { return separator_; }
 
   private:
@@ -100,17 +100,13 @@ class CsvScanner {
     void text();
     void special(std::string_view piece, std::size_t at);
     void skip(std::string_view piece, std::size_t at);
-    // Ends the cell at `end` of the line's text.
-    void endCell(std::size_t end) {
-        room(1);
-        cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
-        cellBegin_ = end + 1;  // after the separator
-    }
-    // Makes room for `more` cells of the line.
-    void room(std::size_t more) {
+    // Ends the cell at `end` of the line's text, after making room for `more` cells.
+    void endCell(std::size_t end, std::size_t more = 1) {
         if (cellCount_ + more > cells_.size()) {
             cells_.resize(2 * (cellCount_ + more));
         }
+        cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
+        cellBegin_ = end + 1;  // after the separator
     }
     std::size_t endCells(std::string_view piece, ByteFinder<5>::Block& block, std::size_t at);
     void endLine(std::string_view piece, std::size_t at);
@@ -133,11 +129,8 @@ class CsvScanner {
     std::size_t cellBegin_ = 0;
     std::size_t fed_ = 0;        // the bytes of the pieces before this one
     std::size_t lineBegin_ = 0;  // where the line starts, as written, counted as fed_
-    bool high_ = false;
-    bool asWritten_ = true;
-    std::size_t textAfterQuote_ = std::string_view::npos;
-    std::size_t line_;       // the line the next byte stands on
-    std::size_t lineStart_;  // the line the current line started on
+    std::size_t line_;           // the line the next byte stands on
+    ScannedLine current_;        // what is known of the line not yet complete
     bool stopped_ = false;
 };
 

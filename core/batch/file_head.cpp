@@ -1,10 +1,23 @@
 #include "file_head.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "accepted_names.h"
+#include "csv_scanner.h"
+#include "messages.h"
 
 namespace abitur::batch {
 
 namespace {
+
+constexpr std::size_t kHeaderSearchLines = 20;
+
+// Whether a line before the header is empty: it holds nothing but blanks, separators of any of
+// the three kinds and quote characters, as a spreadsheet writes an empty row.
+bool isEmptyLine(std::string_view text) {
+    return text.find_first_not_of(" \t\";,") == std::string_view::npos;
+}
 
 constexpr std::string_view kSeparators = ";\t,";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -21,14 +34,89 @@ bool mayBeSeparator(char c) {
 
 }  // namespace
 
+// The search under one separator, fed the file's bytes after its prefix (byte order mark, "sep="
+// line). It is over once it found the header (error says so when two columns name the same
+// slot), or saw 20 lines that are not empty without it, or found the file unreadable.
+struct HeaderSearch : CsvScanner::Receiver {
+    HeaderSearch(char separator, std::size_t firstLine, std::string_view fileStart, bool bom)
+        : scanner(separator, firstLine, fileStart, *this) {
+        if (bom) {
+            decoder.startsWithByteOrderMark();
+        }
+    }
+
+    bool line(const ScannedLine& line) override {
+        const DecodedLine decoded = decoder.decode(line);
+        if (decoded.how == Decoded::unreadable) {
+            unreadable(message::unreadableLine(line.line));
+        } else if (!isEmptyLine(decoded.text)) {
+            nonEmptyLines.push_back(line.line);
+            firstText = nonEmptyLines.size() == 1 ? std::string(decoded.text) : firstText;
+            candidate(decoded, line.line);
+            over = over || nonEmptyLines.size() == kHeaderSearchLines;
+        }
+        return !over;
+    }
+    void unreadable(std::string reason) override {
+        error = std::move(reason);
+        over = true;
+    }
+    void candidate(const DecodedLine& line, std::size_t number);
+    // Whether it may still find a header on the line or before it.
+    bool mayFindBy(std::size_t line) const { return !over && scanner.lineStart() <= line; }
+
+    CsvScanner scanner;
+    TextDecoder decoder;  // as it stands after the header's line, once found
+    bool over = false;
+    std::optional<Header> header;
+    std::string error;
+    std::vector<std::size_t> nonEmptyLines;
+    std::string firstText;            // of the first line that is not empty
+    std::optional<Header> mostNamed;  // the line naming the most slots, not all
+    std::size_t slotsNamed = 0;       // by that line
+};
+
+// A line that is not empty: the header when its cells name all of P1 to P5.
+void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
+    Header found{.separator = scanner.separator(), .line = number};
+    found.slotColumns.fill(kNoColumn);
+    std::size_t named = 0;
+    std::string twice;
+    for (const CellSpan& cell : line.cells) {
+        const std::size_t column = found.names.size();
+        found.names.emplace_back(line.text.substr(cell.begin, cell.end - cell.begin));
+        const std::size_t choice = choiceColumnNamed(found.names.back());
+        if (choice == kNoChoiceColumn) {
+            continue;
+        }
+        const bool bll = choice == kBllColumnName;
+        std::size_t& place = bll ? found.bllColumn : found.slotColumns[choice];
+        if (place == kNoColumn) {
+            place = column;
+            named += bll ? 0 : 1;
+        } else if (twice.empty()) {
+            twice = message::namedTwice(found, place, column, bll ? "BLL" : slotName(choice));
+        }
+    }
+    if (named == kExamSlots) {
+        found.skippedLines.assign(nonEmptyLines.begin(), nonEmptyLines.end() - 1);
+        header = std::move(found);
+        error = std::move(twice);
+        over = true;
+    } else if (named > slotsNamed) {
+        mostNamed = std::move(found);
+        slotsNamed = named;
+    }
+}
+
 FileHead::FileHead() = default;
 FileHead::~FileHead() = default;
 
 FileHead::Outcome FileHead::feed(std::string_view bytes) {
     held_ += bytes;
-    if (prefixKnown_) {
+    if (!searches_.empty()) {
         for (const auto& search : searches_) {
-            search->feed(bytes);
+            search->over = !search->scanner.feed(bytes) || search->over;
         }
     } else if (!readPrefix(false)) {
         return Outcome::undecided;
@@ -37,11 +125,12 @@ FileHead::Outcome FileHead::feed(std::string_view bytes) {
 }
 
 FileHead::Outcome FileHead::finish() {
-    if (!prefixKnown_) {
+    if (searches_.empty()) {
         readPrefix(true);
     }
     for (const auto& search : searches_) {
-        search->finish();
+        search->scanner.finish();
+        search->over = true;
     }
     return decide();
 }
@@ -74,13 +163,12 @@ bool FileHead::readPrefix(bool atEnd) {
                              std::min<std::size_t>(after.size(), after.starts_with("\r\n") ? 2 : 1);
         }
     }
-    prefixKnown_ = true;
     const std::string_view separators =
         separator_ != 0 ? std::string_view(&separator_, 1) : kSeparators;
     for (char separator : separators) {
         searches_.push_back(
             std::make_unique<HeaderSearch>(separator, firstLine(), fileStart(), byteOrderMark_));
-        searches_.back()->feed(lines());
+        searches_.back()->over = !searches_.back()->scanner.feed(lines());
     }
     return true;
 }
@@ -91,28 +179,37 @@ bool FileHead::readPrefix(bool atEnd) {
 FileHead::Outcome FileHead::decide() {
     const HeaderSearch* best = nullptr;
     for (const auto& search : searches_) {
-        if (search->header() && (!best || search->header()->line < best->header()->line)) {
+        if (search->header && (!best || search->header->line < best->header->line)) {
             best = search.get();
         }
     }
     for (const auto& search : searches_) {
-        if (best ? search.get() != best && search->mayFindBy(best->header()->line)
-                 : !search->over()) {
+        if (best ? search.get() != best && search->mayFindBy(best->header->line) : !search->over) {
             return Outcome::undecided;
         }
     }
     if (best) {
         chosen_ = best;
-        error_ = best->error();
+        error_ = best->error;
         return error_.empty() ? Outcome::found : Outcome::failed;
     }
     const HeaderSearch* reason = searches_.front().get();
     for (const auto& search : searches_) {
-        reason = search->slotsNamed() > reason->slotsNamed() ? search.get() : reason;
+        reason = search->slotsNamed > reason->slotsNamed ? search.get() : reason;
     }
-    const bool failed = reason->slotsNamed() == 0 && !reason->error().empty();
-    error_ = failed ? reason->error() : reason->noHeaderReason();
+    const bool failed = reason->slotsNamed == 0 && !reason->error.empty();
+    error_ = failed ? reason->error
+                    : message::noHeader(reason->nonEmptyLines, reason->firstText,
+                                        reason->mostNamed ? &*reason->mostNamed : nullptr);
     return Outcome::failed;
+}
+
+const Header& FileHead::header() const {
+    return *chosen_->header;
+}
+
+const TextDecoder& FileHead::decoder() const {
+    return chosen_->decoder;
 }
 
 }  // namespace abitur::batch

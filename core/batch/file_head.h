@@ -1,6 +1,8 @@
-// The start of a file, held until its header and separator are known. Excel's first line "sep=;"
-// names the separator; else the header is searched under each of ; TAB , at once
-// (header_search.h), and the separator that finds it on the earliest line is the file's.
+// Finding a table's header and separator while the file's start is held: the header is the first
+// line, among the first 20 lines that are not empty, whose cells name all of P1 to P5
+// (accepted_names.h lists the names); the lines above it are titles, group headings or empty
+// rows. Excel's first line "sep=;" names the separator; else the header is searched under each of
+// ; TAB , at once, and the separator that finds it on the earliest line is the file's.
 #pragma once
 
 #include <memory>
@@ -8,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "header_search.h"
+#include "text_decoding.h"
+#include "year_group.h"
 
 namespace abitur::batch {
+
+class HeaderSearch;
 
 class FileHead {
   public:
@@ -19,18 +24,18 @@ class FileHead {
     FileHead();
     ~FileHead();
 
-    // Takes the file's next bytes; decides as soon as no other separator could find a header
-    // earlier.
+    // Take the file's next bytes and its end; decided as soon as no other separator could find a
+    // header earlier.
     Outcome feed(std::string_view bytes);
-    Outcome finish();  // the end of the file
+    Outcome finish();
 
     // When found: the header; the bytes after the byte order mark and the "sep=" line, to be
     // read again as the table's lines from firstLine() on (those up to the header's are no
     // pupils); the decoder as it stands after the header's line; the file's first bytes.
-    const Header& header() const { return *chosen_->header(); }
+    const Header& header() const;
     std::string_view lines() const { return std::string_view(held_).substr(prefixLength_); }
     std::size_t firstLine() const { return separator_ != 0 ? 2 : 1; }
-    const TextDecoder& decoder() const { return chosen_->decoder(); }
+    const TextDecoder& decoder() const;
     std::string_view fileStart() const { return std::string_view(held_).substr(0, 4); }
 
     // When failed: why the file cannot be read, in German.
@@ -41,11 +46,10 @@ class FileHead {
     Outcome decide();
 
     std::string held_;
-    bool prefixKnown_ = false;
     std::size_t prefixLength_ = 0;
     bool byteOrderMark_ = false;
-    char separator_ = 0;  // of the "sep=" line
-    std::vector<std::unique_ptr<HeaderSearch>> searches_;
+    char separator_ = 0;                                   // of the "sep=" line
+    std::vector<std::unique_ptr<HeaderSearch>> searches_;  // none while the prefix is not known
     const HeaderSearch* chosen_ = nullptr;
     std::string error_;
 };

@@ -3,9 +3,51 @@
 #include <algorithm>
 
 #include "cell_text.h"
-#include "text_join.h"
 
-namespace abitur::batch::message {
+namespace abitur::batch {
+
+void appendShown(std::string& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != 0x7F && byte != 0xC2) {
+            continue;  // the usual byte, decided by the first look
+        }
+        // C0 and DEL, or U+0080 to U+009F (C1) in UTF-8.
+        const bool c1 =
+            byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (byte != 0xC2 || c1) {
+            out.append(text.substr(start, i - start));
+            out += "\xEF\xBF\xBD";  // U+FFFD
+            i += c1 ? 1 : 0;
+            start = i + 1;
+        }
+    }
+    out.append(text.substr(start));
+}
+
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+std::string number(std::size_t n) {
+    return std::to_string(n);
+}
+
+std::string quoted(std::string_view text) {
+    return concat({"„", text, "“"});
+}
+
+namespace message {
 
 namespace {
 
@@ -37,10 +79,6 @@ std::string counted(std::size_t n, std::string_view one, std::string_view many) 
 }
 
 }  // namespace
-
-std::string emptyFile() {
-    return "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.";
-}
 
 std::string binaryFile(std::string_view fileStart, std::size_t line) {
     const auto starts = [fileStart](std::string_view bytes) {
@@ -74,22 +112,26 @@ std::string quoteNeverClosed(std::size_t line) {
                    " wird bis zum Ende der Datei nicht geschlossen."});
 }
 
-std::string noHeader(bool all, std::size_t firstLine, std::string_view firstText) {
-    return concat({"Die Datei hat keine Kopfzeile: ",
-                   all ? "Keine ihrer Zeilen" : "Keine der ersten 20 nicht leeren Zeilen",
-                   " nennt die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder "
-                   "„Prüfungsfach 1“). Die erste nicht leere Zeile (Zeile ",
-                   number(firstLine), "): ", quoted(excerpt(firstText))});
-}
-
-std::string missingColumns(const Header& mostNamed) {
+std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_view firstText,
+                     const Header* mostNamed) {
+    if (nonEmptyLines.empty()) {
+        return "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.";
+    }
+    if (mostNamed == nullptr) {
+        return concat({"Die Datei hat keine Kopfzeile: ",
+                       nonEmptyLines.size() < 20 ? "Keine ihrer Zeilen"
+                                                 : "Keine der ersten 20 nicht leeren Zeilen",
+                       " nennt die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder "
+                       "„Prüfungsfach 1“). Die erste nicht leere Zeile (Zeile ",
+                       number(nonEmptyLines.front()), "): ", quoted(excerpt(firstText))});
+    }
     std::vector<std::size_t> missing;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
-        if (mostNamed.slotColumns[s] == kNoColumn) {
+        if (mostNamed->slotColumns[s] == kNoColumn) {
             missing.push_back(s);
         }
     }
-    return concat({"Der Kopfzeile (Zeile ", number(mostNamed.line), ") ",
+    return concat({"Der Kopfzeile (Zeile ", number(mostNamed->line), ") ",
                    missing.size() == 1 ? "fehlt die Spalte " : "fehlen die Spalten ",
                    listed(missing, " und ", slotName), "."});
 }
@@ -158,14 +200,14 @@ std::string extraCells(std::size_t width, std::span<const std::string_view> cell
                    "."});
 }
 
-std::string notAName(std::string_view column, std::string_view cell, bool field) {
-    return concat({"Spalte ", column, ": ", quoted(cell),
-                   field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                         : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
-}
-
-std::string unknownName(std::string_view column, std::string_view cell, bool field,
-                        std::string_view nearest) {
+std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest) {
+    const bool field = slot == kExamSlots;
+    const std::string_view column = field ? "BLL" : slotName(slot);
+    if (nearest.empty()) {
+        return concat({"Spalte ", column, ": ", quoted(cell),
+                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
+                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
+    }
     return concat({"Spalte ", column, ": ", quoted(cell),
                    field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
                    " (am nächsten kommt ", quoted(nearest), ")."});
@@ -218,4 +260,5 @@ std::string skippedLines(const Header& header) {
                    one ? ") wurde übergangen." : ") wurden übergangen."});
 }
 
-}  // namespace abitur::batch::message
+}  // namespace message
+}  // namespace abitur::batch

@@ -1,31 +1,41 @@
-// The reader's German messages, all here: why a file cannot be read, what is wrong with a line or
-// with its choice, and the sentences of a report's summary. Each returns the whole sentence.
+// The reader's German messages, all here, and the means to write them: why a file cannot be
+// read, what is wrong with a line or with its choice, and the sentences of a report's summary.
+// Each returns the whole sentence. Joining its pieces takes one call and one allocation, which
+// keeps the many messages small in the page's WebAssembly.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "verdicts.h"
+#include "report_columns.h"
 #include "year_group.h"
 
-namespace abitur::batch::message {
+namespace abitur::batch {
 
-// Why a file cannot be read.
-std::string emptyFile();
-// With a NUL byte on the line: what the file most likely is, told by its first bytes (UTF-16, a
-// workbook), else binary data.
+std::string concat(std::initializer_list<std::string_view> parts);
+std::string number(std::size_t n);          // in decimal digits
+std::string quoted(std::string_view text);  // between German quotation marks: „text“
+
+// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD, so that no text
+// of a file can steer a terminal.
+void appendShown(std::string& out, std::string_view text);
+
+namespace message {
+
+// Why a file cannot be read. binaryFile: a NUL byte on the line; the file's first bytes tell
+// what it most likely is (UTF-16, a workbook). noHeader: from the lines that are not empty
+// among the first 20 (with the first one's text) and the one of them that named most of the
+// slots, if any.
 std::string binaryFile(std::string_view fileStart, std::size_t line);
 std::string unreadableLine(std::size_t line);  // in neither encoding
 std::string lineTooLong(std::size_t line, bool inQuote);
 std::string quoteNeverClosed(std::size_t line);
-// No line of the first 20 that are not empty (all: of the whole file, which has fewer) names
-// the slots; the first of them is shown.
-std::string noHeader(bool all, std::size_t firstLine, std::string_view firstText);
-// The line that named most of the slots misses the others.
-std::string missingColumns(const Header& mostNamed);
+std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_view firstText,
+                     const Header* mostNamed);
 // Two columns of the header name the same choice column (`which`: "P1" to "P5" or "BLL").
 std::string namedTwice(const Header& header, std::size_t first, std::size_t second,
                        std::string_view which);
@@ -36,20 +46,15 @@ std::string namedTwice(const Header& header, std::size_t first, std::size_t seco
 std::string_view lineError(std::size_t line, const std::vector<std::string>& problems,
                            const std::vector<std::string>& choiceProblems, std::string& out);
 
-// How a message names a column: "P3", "BLL", „Name“ or its number from 1.
-std::string columnName(const Header& header, std::size_t column);
-
-// A line's problems apart from its choice.
+// A line's problems apart from its choice. extraCells: the cells beyond the header's width that
+// are not blank, up to three quoted; empty when all are blank.
 std::string otherEncoding(std::string_view file, std::string_view line);
 std::string textAfterQuote(const Header& header, std::size_t column);
-// The cells beyond the header's width that are not blank, up to three quoted; empty when all
-// are blank.
 std::string extraCells(std::size_t width, std::span<const std::string_view> cells);
 
-// A choice's problems. `column`: "P1" to "P5" or "BLL"; `field`: the cell is BLL's.
-std::string notAName(std::string_view column, std::string_view cell, bool field);
-std::string unknownName(std::string_view column, std::string_view cell, bool field,
-                        std::string_view nearest);
+// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: no
+// nearest name when the cell holds no letter.
+std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest);
 std::string oralOnly(std::size_t slot, std::string_view subject);
 std::string inOneExamOnly(std::string_view subject, const std::vector<std::size_t>& slots);
 // `kind`: "Fremdsprachen" or "Naturwissenschaften"; each subject with its slot.
@@ -58,10 +63,10 @@ std::string writtenTwice(std::string_view kind, const std::vector<std::string_vi
 std::string sameSubjectTwice(std::string_view subject, std::size_t written);
 
 // "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
-// Fehlern."
+// Fehlern."; "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen." (empty when no
+// line before the header was passed over).
 std::string summary(const Tally& tally);
-// "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen."; empty when no line before
-// the header was passed over.
 std::string skippedLines(const Header& header);
 
-}  // namespace abitur::batch::message
+}  // namespace message
+}  // namespace abitur::batch

@@ -6,7 +6,6 @@
 #include "cell_text.h"
 #include "messages.h"
 #include "report_columns.h"
-#include "text_join.h"
 
 namespace abitur::batch {
 

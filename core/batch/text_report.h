@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "report_columns.h"
 #include "report_output.h"
-#include "verdicts.h"
 #include "year_group.h"
 
 namespace abitur::batch {
