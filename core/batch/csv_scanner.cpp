@@ -31,9 +31,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
             continue;
         }
         if (block.found == 0) {  // the rest of the block is text
-            if (block.end > i) {
-                text();
-            }
+            text(i, block.end);
             current_.high |= block.highs != 0;
             within(block.end);
             return;
@@ -41,9 +39,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
         const int k = std::countr_zero(block.found);
         block.found &= block.found - 1;
         const std::size_t end = block.begin + std::size_t(k);
-        if (end > i) {
-            text();
-        }
+        text(i, end);
         i = end + 1;
         const char c = piece[end];
         // The usual bytes: a separator or a line break outside quotes. A separator is a byte of
@@ -57,11 +53,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
                 within(i);
             }
         } else if (c == separator_) {
-            if (roomy) {
-                i = endCells(piece, block, end);
-            } else {
-                endCell(text_.size() + end - runBegin_);
-            }
+            i = endCells(piece, block, end, roomy);
             state_ = State::cellStart;
         } else {
             const uint64_t upTo = (uint64_t(2) << k) - 1;  // the line's bytes are those up to k
@@ -73,11 +65,11 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
     }
 }
 
-// The separator at piece[at], outside quotes, and those that follow it in the block before any
-// other byte of the set, the commonest bytes: the cells they end, taken in a row. Returns the
-// position after the last of them.
+// The separator at piece[at], outside quotes, and when no line can grow too long in the block
+// (roomy) those that follow it before any other byte of the set, the commonest bytes: the cells
+// they end, taken in a row. Returns the position after the last of them.
 std::size_t CsvScanner::endCells(std::string_view piece, ByteFinder<5>::Block& block,
-                                 std::size_t at) {
+                                 std::size_t at, bool roomy) {
     const std::size_t toText = text_.size() - runBegin_;  // from the piece to the line's text
     endCell(at + toText, 64);                             // a block holds 64 bytes at most
     CellSpan* cell = cells_.data() + cellCount_;
@@ -85,7 +77,7 @@ std::size_t CsvScanner::endCells(std::string_view piece, ByteFinder<5>::Block& b
     uint64_t found = block.found;
     while (true) {
         const std::size_t next = block.begin + std::size_t(std::countr_zero(found));
-        if (found == 0 || piece[next] != separator_) {
+        if (!roomy || found == 0 || piece[next] != separator_) {
             break;
         }
         found &= found - 1;
@@ -129,8 +121,11 @@ bool CsvScanner::finish() {
     return !stopped_;
 }
 
-// A run of bytes that belong to the current cell.
-void CsvScanner::text() {
+// The bytes [from, to) of the piece, when there are any: text of the current cell.
+void CsvScanner::text(std::size_t from, std::size_t to) {
+    if (from >= to) {
+        return;
+    }
     if (state_ == State::cellStart) {
         state_ = State::unquoted;
     } else if (state_ == State::afterQuote && current_.textAfterQuote == std::string_view::npos) {
@@ -149,7 +144,7 @@ void CsvScanner::special(std::string_view piece, std::size_t at) {
             skip(piece, at);
             state_ = State::quoted;
         } else {
-            text();  // a quote as a character of the cell
+            text(0, 1);  // a quote as a character of the cell
         }
     } else if (c == '"') {
         skip(piece, at);

@@ -3,13 +3,12 @@
 // single quote, takes separators and line breaks as its text, and "" in it is one quote; a quote
 // elsewhere is an ordinary character. This state machine is the one place that knows quotes.
 //
-// The bytes arrive in pieces of any size. ByteFinder classifies each byte of a piece once; the
-// state machine looks only at the bytes that may end a run of text (the separator, a quote, CR,
-// LF, NUL) and at the byte right after a CR or after a quote inside quotes. Each line is handed
-// on as soon as it is complete: where it stands in the piece when it holds no quote and lies
-// within the piece (the usual line), else from a copy, so that a file of any length needs no
-// more memory than its longest line. The cells keep the file's bytes: decoding them is the
-// reader's.
+// The bytes arrive in pieces of any size, each byte classified once (ByteFinder, 64 at a time);
+// the state machine looks only at the bytes that may end a run of text (the separator, a quote,
+// CR, LF, NUL) and at the byte right after a CR or after a quote inside quotes. Each line is
+// handed on once complete, where it stands in the piece when it holds no quote and lies within
+// the piece, else from a copy: a file of any length needs no more memory than its longest line.
+// The cells keep the file's bytes: decoding them is the reader's.
 #pragma once
 
 #include <bit>
@@ -26,25 +25,22 @@ namespace abitur::batch {
 
 inline constexpr std::size_t kLongestLine = 64 * 1024;
 
-// Where a cell lies in its line's text: [begin, end).
-struct CellSpan {
+struct CellSpan {  // where a cell lies in its line's text: [begin, end)
     uint32_t begin = 0;
     uint32_t end = 0;
 };
 
-// One line of the table.
 struct ScannedLine {
-    // The cells' bytes without their quotes, with the separator between each two: every cell is
-    // a part of it.
+    // The cells' bytes without their quotes, the separator between each two.
     std::string_view text;
     std::span<const CellSpan> cells;  // at least one
     std::size_t line = 0;             // the number of the line it starts on, from 1
     bool high = false;                // whether it holds a byte of 0x80 or above
-    // Whether the text is the line as written: it holds no quote, so that no cell holds a
-    // separator, a quote or a line break.
+    // Whether the text is the line as written: it holds no quote, so no cell holds a separator,
+    // a quote or a line break.
     bool asWritten = true;
-    // The first cell (from 0) with text after its closing quote, or npos when there is none.
-    std::size_t textAfterQuote = std::string_view::npos;
+    std::size_t textAfterQuote = std::string_view::npos;  // the first cell with text after its
+                                                          // closing quote
 };
 
 class CsvScanner {
@@ -97,7 +93,7 @@ class CsvScanner {
 
     void scan(std::string_view piece, ByteFinder<5>::Block block);
     bool byteAfter(std::string_view piece, std::size_t& i);
-    void text();
+    void text(std::size_t from, std::size_t to);
     void special(std::string_view piece, std::size_t at);
     void skip(std::string_view piece, std::size_t at);
     // Ends the cell at `end` of the line's text, after making room for `more` cells.
@@ -108,7 +104,8 @@ class CsvScanner {
         cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
         cellBegin_ = end + 1;  // after the separator
     }
-    std::size_t endCells(std::string_view piece, ByteFinder<5>::Block& block, std::size_t at);
+    std::size_t endCells(std::string_view piece, ByteFinder<5>::Block& block, std::size_t at,
+                         bool roomy);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
     bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }

@@ -1,38 +1,17 @@
 #include "messages.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "cell_text.h"
 
 namespace abitur::batch {
 
-void appendShown(std::string& out, std::string_view text) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != 0x7F && byte != 0xC2) {
-            continue;  // the usual byte, decided by the first look
-        }
-        // C0 and DEL, or U+0080 to U+009F (C1) in UTF-8.
-        const bool c1 =
-            byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (byte != 0xC2 || c1) {
-            out.append(text.substr(start, i - start));
-            out += "\xEF\xBF\xBD";  // U+FFFD
-            i += c1 ? 1 : 0;
-            start = i + 1;
-        }
-    }
-    out.append(text.substr(start));
-}
-
 std::string concat(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (std::string_view part : parts) {
-        size += part.size();
-    }
     std::string text;
-    text.reserve(size);
+    text.reserve(
+        std::accumulate(parts.begin(), parts.end(), std::size_t(0),
+                        [](std::size_t n, std::string_view part) { return n + part.size(); }));
     for (std::string_view part : parts) {
         text += part;
     }
@@ -160,27 +139,22 @@ std::string_view lineError(std::size_t line, const std::vector<std::string>& pro
     return std::string_view(out).substr(start);
 }
 
-std::string columnName(const Header& header, std::size_t column) {
-    for (std::size_t s = 0; s < kExamSlots; ++s) {
-        if (header.slotColumns[s] == column) {
-            return std::string(slotName(s));
-        }
-    }
-    if (column == header.bllColumn) {
-        return "BLL";
-    }
-    const std::string_view name = trimmed(header.names[column]);
-    return name.empty() ? number(column + 1) : quoted(name);
-}
-
 std::string otherEncoding(std::string_view file, std::string_view line) {
     return concat({"Die Zeile ist nicht wie die übrige Datei in ", file,
                    " geschrieben, sondern in ", line, "."});
 }
 
+// The column as "P3", "BLL", „Name“ or its number from 1.
 std::string textAfterQuote(const Header& header, std::size_t column) {
-    return concat({"Spalte ", columnName(header, column),
-                   ": Nach dem schließenden Anführungszeichen folgt noch Text."});
+    const auto slot = std::find(header.slotColumns.begin(), header.slotColumns.end(), column);
+    const std::string_view name = trimmed(header.names[column]);
+    const std::string shown =
+        slot != header.slotColumns.end()
+            ? std::string(slotName(std::size_t(slot - header.slotColumns.begin())))
+        : column == header.bllColumn ? "BLL"
+        : name.empty()               ? number(column + 1)
+                                     : quoted(name);
+    return concat({"Spalte ", shown, ": Nach dem schließenden Anführungszeichen folgt noch Text."});
 }
 
 std::string extraCells(std::size_t width, std::span<const std::string_view> cells) {

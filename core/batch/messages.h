@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_text.h"
 #include "report_columns.h"
 #include "year_group.h"
 
@@ -19,10 +20,6 @@ namespace abitur::batch {
 std::string concat(std::initializer_list<std::string_view> parts);
 std::string number(std::size_t n);          // in decimal digits
 std::string quoted(std::string_view text);  // between German quotation marks: „text“
-
-// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD, so that no text
-// of a file can steer a terminal.
-void appendShown(std::string& out, std::string_view text);
 
 namespace message {
 

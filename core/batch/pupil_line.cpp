@@ -7,6 +7,18 @@
 
 namespace abitur::batch {
 
+PupilLines::PupilLines(YearGroupSink& sink, const Header& header, const TextDecoder& decoder)
+    : sink_(sink), header_(header), decoder_(decoder) {
+    std::vector<std::size_t> columns(header.slotColumns.begin(), header.slotColumns.end());
+    if (header.bllColumn != kNoColumn) {
+        columns.push_back(header.bllColumn);
+    }
+    for (std::size_t i = 1; i < columns.size() && columns[i] == columns[0] + i; ++i) {
+        firstChoice_ = i + 1 == columns.size() ? columns[0] : kNoColumn;
+    }
+    lastChoice_ = columns.back();
+}
+
 bool PupilLines::line(const ScannedLine& line) {
     if (line.line <= header_.line) {
         return true;  // read by the head
@@ -38,7 +50,13 @@ bool PupilLines::line(const ScannedLine& line) {
         choice.slots[s] = cells_[header_.slotColumns[s]];
     }
     choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
-    const ChoiceOutcome& outcome = choices_.find(choice, joinedChoice(choice, line.asWritten));
+    std::string_view joined;
+    if (line.asWritten && firstChoice_ != kNoColumn && lastChoice_ < cellCount) {
+        const char* first = cells_[firstChoice_].data();
+        joined = {first,
+                  std::size_t(cells_[lastChoice_].data() + cells_[lastChoice_].size() - first)};
+    }
+    const ChoiceOutcome& outcome = choices_.find(choice, joined);
     pupil_.line = line.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
     pupil_.joined = line.asWritten && cellCount == width ? decoded.text : std::string_view();
@@ -70,25 +88,6 @@ void PupilLines::collectProblems(const ScannedLine& line, Decoded how, std::size
             problems_.push_back(std::move(extra));
         }
     }
-}
-
-// The choice cells as they stand in a line as written, when they follow each other in it (P1 to
-// P5, then BLL, as tables mostly have them); else empty.
-std::string_view PupilLines::joinedChoice(const ChoiceCells& choice, bool asWritten) const {
-    const char* end = choice.slots[0].data();
-    const auto follows = [&end](std::string_view cell) {
-        if (cell.data() != end || end == nullptr) {  // a cell the line is too short for has none
-            return false;
-        }
-        end = cell.data() + cell.size() + 1;  // after its separator
-        return true;
-    };
-    const bool joined = asWritten &&
-                        std::all_of(choice.slots.begin(), choice.slots.end(), follows) &&
-                        (choice.bll.data() == nullptr || follows(choice.bll));
-    return joined ? std::string_view(choice.slots[0].data(),
-                                     std::size_t(end - 1 - choice.slots[0].data()))
-                  : std::string_view();
 }
 
 }  // namespace abitur::batch

@@ -19,8 +19,7 @@ namespace abitur::batch {
 class PupilLines : public CsvScanner::Receiver {
   public:
     // The decoder as it stands after the header's line. The sink must outlive this.
-    PupilLines(YearGroupSink& sink, const Header& header, const TextDecoder& decoder)
-        : sink_(sink), header_(header), decoder_(decoder) {}
+    PupilLines(YearGroupSink& sink, const Header& header, const TextDecoder& decoder);
 
     bool line(const ScannedLine& line) override;
     void unreadable(std::string reason) override { error_ = std::move(reason); }
@@ -30,12 +29,15 @@ class PupilLines : public CsvScanner::Receiver {
 
   private:
     void collectProblems(const ScannedLine& line, Decoded how, std::size_t cellCount);
-    std::string_view joinedChoice(const ChoiceCells& choice, bool asWritten) const;
 
     YearGroupSink& sink_;
     Header header_;
     TextDecoder decoder_;
     ChoiceCache choices_;
+    // The columns of P1 to P5, then BLL's if there is one, when they follow each other: then
+    // the choice cells of a line as written are a part of it as it stands, the cache's key.
+    std::size_t firstChoice_ = kNoColumn;
+    std::size_t lastChoice_ = 0;
     // Reused from line to line, so that a long file costs no allocation per line.
     std::vector<std::string_view> cells_;
     std::vector<std::string> problems_;  // of the line, apart from its choice

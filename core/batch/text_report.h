@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "report_columns.h"
 #include "report_output.h"
-#include "year_group.h"
 
 namespace abitur::batch {
 
-class TextReport : public YearGroupSink {
+class TextReport : public Report {
   public:
     // colour: the verdicts in green and red (ANSI escapes), for a terminal.
-    TextReport(ByteSink& sink, bool colour) : out_(sink), colour_(colour) {}
+    TextReport(ByteSink& sink, bool colour) : Report(sink), colour_(colour) {}
 
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
@@ -27,22 +25,14 @@ class TextReport : public YearGroupSink {
     // before the header.
     void end() override;
 
-    // Hands on the rest of the text: at the end of the file, or once it turned out unreadable
-    // (then without a summary).
-    void finish() { out_.flush(); }
-
-    const Tally& tally() const { return tally_; }
-
   private:
     void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
-    void coloured(std::string& out, std::string_view colour, std::string_view text) const;
+    void coloured(std::string_view colour, std::string_view text);
 
-    ReportBuffer out_;
     bool colour_;
     std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
     std::string skipped_;                   // the lines passed over before the header
-    Tally tally_;
 };
 
 }  // namespace abitur::batch

@@ -2,6 +2,7 @@
 // either checked by the model or with the line's error, then the end of the file.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -17,7 +18,10 @@ inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
 // The slot's name in the table and the window: "P1" to "P5". Precondition: slot < kExamSlots.
-std::string_view slotName(std::size_t slot);
+inline std::string_view slotName(std::size_t slot) {
+    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
+    return kNames[slot];
+}
 
 struct Header {
     char separator = ';';
@@ -29,13 +33,16 @@ struct Header {
     std::vector<std::size_t> skippedLines;
 
     // Whether the column holds a choice (P1 to P5, BLL) rather than the pupil's identification.
-    bool isChoiceColumn(std::size_t column) const;
+    bool isChoiceColumn(std::size_t column) const {
+        return column == bllColumn ||
+               std::find(slotColumns.begin(), slotColumns.end(), column) != slotColumns.end();
+    }
 };
 
 struct Pupil {
     std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
     std::span<const std::string_view> cells;  // one per column of the header, as read
-    // The cells joined by the separator, when that is the line as it stands: it has one cell per
+    // The line's text in UTF-8 when it is its cells joined by the separator: it has one cell per
     // column, and none holds a separator, a quote or a line break. Else empty.
     std::string_view joined;
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
