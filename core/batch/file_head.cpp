@@ -37,7 +37,7 @@ bool mayBeSeparator(char c) {
 // The search under one separator, fed the file's bytes after its prefix (byte order mark, "sep="
 // line). It is over once it found the header (error says so when two columns name the same
 // slot), or saw 20 lines that are not empty without it, or found the file unreadable.
-struct HeaderSearch : CsvScanner::Receiver {
+struct HeaderSearch final : CsvScanner::Receiver {
     HeaderSearch(char separator, std::size_t firstLine, std::string_view fileStart, bool bom)
         : scanner(separator, firstLine, fileStart, *this) {
         if (bom) {

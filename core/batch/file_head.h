@@ -15,7 +15,7 @@
 
 namespace abitur::batch {
 
-class HeaderSearch;
+struct HeaderSearch;
 
 class FileHead {
   public:

@@ -16,7 +16,7 @@
 
 namespace abitur::batch {
 
-class PupilLines : public CsvScanner::Receiver {
+class PupilLines final : public CsvScanner::Receiver {
   public:
     // The decoder as it stands after the header's line. The sink must outlive this.
     PupilLines(YearGroupSink& sink, const Header& header, const TextDecoder& decoder);
