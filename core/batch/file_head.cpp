@@ -136,32 +136,25 @@ FileHead::Outcome FileHead::finish() {
 }
 
 // The byte order mark and the "sep=X" line (then a line break or the end of the file) at the
-// file's start, once no more bytes could change them and the file's first four bytes are there;
-// then a search for each separator, fed what came after them. False while they are not known.
+// file's start, once its first ten bytes are there (enough for both, and for fileStart()) or the
+// file has ended; then a search for each separator, fed what came after them.
 bool FileHead::readPrefix(bool atEnd) {
-    std::string_view bytes = held_;
-    if (!atEnd && bytes.size() < 4) {
+    if (!atEnd && held_.size() < 10) {
         return false;
     }
-    if (bytes.starts_with(kByteOrderMark)) {
-        byteOrderMark_ = true;
+    std::string_view bytes = held_;
+    byteOrderMark_ = bytes.starts_with(kByteOrderMark);
+    if (byteOrderMark_) {
         prefixLength_ = kByteOrderMark.size();
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    const std::string_view sep = "sep=";
-    const auto mismatch = std::mismatch(sep.begin(), sep.end(), bytes.begin(), bytes.end(),
-                                        [](char a, char b) { return a == lower(b); });
-    const std::string_view after = bytes.substr(std::min(bytes.size(), sep.size() + 1));
-    if (mismatch.first == sep.end() || mismatch.second == bytes.end()) {  // "sep=" begun
-        if (!atEnd && (bytes.size() <= sep.size() + 1 || after == "\r")) {
-            return false;
-        }
-        if (bytes.size() > sep.size() && mayBeSeparator(bytes[sep.size()]) &&
-            (after.empty() || after[0] == '\r' || after[0] == '\n')) {
-            separator_ = bytes[sep.size()];
-            prefixLength_ += sep.size() + 1 +
-                             std::min<std::size_t>(after.size(), after.starts_with("\r\n") ? 2 : 1);
-        }
+    const bool sep = bytes.size() >= 5 && mayBeSeparator(bytes[4]) &&
+                     std::equal(bytes.begin(), bytes.begin() + 4,
+                                "sep=", [](char b, char a) { return a == lower(b); });
+    const std::string_view after = bytes.substr(std::min<std::size_t>(bytes.size(), 5));
+    if (sep && (after.empty() || after[0] == '\r' || after[0] == '\n')) {
+        separator_ = bytes[4];
+        prefixLength_ += 5 + (after.starts_with("\r\n") ? 2 : after.empty() ? 0 : 1);
     }
     const std::string_view separators =
         separator_ != 0 ? std::string_view(&separator_, 1) : kSeparators;
