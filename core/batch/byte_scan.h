@@ -23,13 +23,10 @@ inline constexpr uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr uint64_t kHighs = 0x8080808080808080ULL;
 inline constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
 
-// The high bit of each byte of the word that is zero, and of no other (no borrow crosses bytes).
-constexpr uint64_t zeroBytes(uint64_t word) {
-    return ~(((word & kLows) + kLows) | word | kLows);
-}
-
+// The high bit of each byte of the word that is `byte`, and of no other (no borrow crosses bytes).
 constexpr uint64_t bytesEqual(uint64_t word, unsigned char byte) {
-    return zeroBytes(word ^ (kOnes * byte));
+    const uint64_t x = word ^ (kOnes * byte);
+    return ~(((x & kLows) + kLows) | x | kLows);
 }
 
 // The high bits of the word's eight bytes as the eight lowest bits, the first byte's lowest.
@@ -88,8 +85,7 @@ class ByteFinder {
   private:
     static constexpr std::size_t kBlock = 64;
 
-    // A bit for each of the sixteen bytes at p: whether it is of the set, whether it is 0x80 or
-    // above.
+    // A bit for each of the sixteen bytes at p: whether it is of the set, and whether it is high.
     std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

@@ -1,7 +1,5 @@
-// The reader's German messages, all here, and the means to write them: why a file cannot be
-// read, what is wrong with a line or with its choice, and the sentences of a report's summary.
-// Each returns the whole sentence. Joining its pieces takes one call and one allocation, which
-// keeps the many messages small in the page's WebAssembly.
+// The reader's German messages, all here, each returning its whole sentence, and the means to
+// write them (one call and one allocation per message, which keeps the page's WebAssembly small).
 #pragma once
 
 #include <cstddef>
@@ -24,9 +22,8 @@ std::string quoted(std::string_view text);  // between German quotation marks: �
 namespace message {
 
 // Why a file cannot be read. binaryFile: a NUL byte on the line; the file's first bytes tell
-// what it most likely is (UTF-16, a workbook). noHeader: from the lines that are not empty
-// among the first 20 (with the first one's text) and the one of them that named most of the
-// slots, if any.
+// what it most likely is (UTF-16, a workbook). noHeader: by the lines that are not empty among
+// the first 20, the first one's text, and the line that named most of the slots, if any.
 std::string binaryFile(std::string_view fileStart, std::size_t line);
 std::string unreadableLine(std::size_t line);  // in neither encoding
 std::string lineTooLong(std::size_t line, bool inQuote);
@@ -37,24 +34,24 @@ std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_
 std::string namedTwice(const Header& header, std::size_t first, std::size_t second,
                        std::string_view which);
 
-// A line's error, "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …": its problems one after
+// A line's error, "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …", its problems one after
 // the other, written into `out` (its memory kept from line to line). Returns the part after the
-// line's number. Precondition: there is at least one problem.
+// line's number. Precondition: there is a problem.
 std::string_view lineError(std::size_t line, const std::vector<std::string>& problems,
                            const std::vector<std::string>& choiceProblems, std::string& out);
 
-// A line's problems apart from its choice. extraCells: the cells beyond the header's width that
-// are not blank, up to three quoted; empty when all are blank.
+// A line's problems apart from its choice. extraCells: empty when the cells beyond the header's
+// width are blank.
 std::string otherEncoding(std::string_view file, std::string_view line);
 std::string textAfterQuote(const Header& header, std::size_t column);
 std::string extraCells(std::size_t width, std::span<const std::string_view> cells);
 
-// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: no
-// nearest name when the cell holds no letter.
+// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: without
+// a nearest name when the cell holds no letter. writtenTwice: `kind` "Fremdsprachen" or
+// "Naturwissenschaften", each subject with its slot.
 std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest);
 std::string oralOnly(std::size_t slot, std::string_view subject);
 std::string inOneExamOnly(std::string_view subject, const std::vector<std::size_t>& slots);
-// `kind`: "Fremdsprachen" or "Naturwissenschaften"; each subject with its slot.
 std::string writtenTwice(std::string_view kind, const std::vector<std::string_view>& subjects,
                          const std::vector<std::size_t>& slots);
 std::string sameSubjectTwice(std::string_view subject, std::size_t written);

@@ -1,15 +1,15 @@
 // Reading one pupil's line, once the header is known: lines of blanks and separators only are
 // passed over; any other line is decoded, its cells taken one per column of the header (the
 // missing ones empty), its own problems found (its encoding, text after a closing quote, cells
-// beyond the header's) and its choice read and checked (choice_check.h, once for each different
-// choice: choice_cache.h). The pupil goes to the sink, with its verdicts or its line's error.
+// beyond the header's) and its choice read and checked (choice_check.h). The pupil goes to the
+// sink, with its verdicts or its line's error.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "choice_cache.h"
+#include "choice_check.h"
 #include "csv_scanner.h"
 #include "text_decoding.h"
 #include "year_group.h"

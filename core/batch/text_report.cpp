@@ -1,8 +1,5 @@
 #include "text_report.h"
 
-#include <array>
-#include <charconv>
-
 #include "cell_text.h"
 #include "messages.h"
 #include "report_columns.h"
@@ -15,7 +12,6 @@ constexpr std::string_view kGreen = "\x1b[32m";
 constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kBoldRed = "\x1b[1;31m";
 constexpr std::string_view kReset = "\x1b[0m";
-
 }  // namespace
 
 void TextReport::header(const Header& header) {
@@ -49,9 +45,7 @@ void TextReport::end() {
 void TextReport::identification(const Pupil& pupil) {
     using namespace std::string_view_literals;
     text_ += "Zeile "sv;
-    std::array<char, 24> digits;
-    const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), pupil.line);
-    text_.append(digits.data(), end);
+    text_ += number(pupil.line);
     std::string_view separator = " · "sv;
     for (std::size_t column : identifying_) {
         const std::string_view cell = trimmed(pupil.cells[column]);

@@ -12,7 +12,7 @@
 // From bytes to pupils: the file's start is held until its header and separator are known
 // (file_head.h); then one scanner (csv_scanner.h) yields each line's cells, and each pupil's
 // line is read (pupil_line.h): decoded to UTF-8 (text_decoding.h), its choice read and checked
-// (choice_check.h, choice_cache.h), handed to the sink.
+// (choice_check.h), handed to the sink.
 #pragma once
 
 #include <memory>
