@@ -45,18 +45,7 @@ bool PupilLines::line(const ScannedLine& line) {
     std::fill(cells_.begin() + std::ptrdiff_t(cellCount), cells_.end(), std::string_view());
     problems_.clear();
     collectProblems(line, decoded.how, cellCount);
-    ChoiceCells choice;
-    for (std::size_t s = 0; s < kExamSlots; ++s) {
-        choice.slots[s] = cells_[header_.slotColumns[s]];
-    }
-    choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
-    std::string_view joined;
-    if (line.asWritten && firstChoice_ != kNoColumn && lastChoice_ < cellCount) {
-        const char* first = cells_[firstChoice_].data();
-        joined = {first,
-                  std::size_t(cells_[lastChoice_].data() + cells_[lastChoice_].size() - first)};
-    }
-    const ChoiceOutcome& outcome = choices_.find(choice, joined);
+    const ChoiceOutcome& outcome = check(line.asWritten && lastChoice_ < cellCount);
     pupil_.line = line.line;
     pupil_.cells = std::span<const std::string_view>(cells_.data(), width);
     pupil_.joined = line.asWritten && cellCount == width ? decoded.text : std::string_view();
@@ -68,6 +57,22 @@ bool PupilLines::line(const ScannedLine& line) {
     pupil_.result = checked ? outcome.result : CheckResult{};
     sink_.pupil(pupil_);
     return true;
+}
+
+// The outcome of the line's choice; joinable: the line is as written and has all choice cells.
+const ChoiceOutcome& PupilLines::check(bool joinable) {
+    ChoiceCells choice;
+    for (std::size_t s = 0; s < kExamSlots; ++s) {
+        choice.slots[s] = cells_[header_.slotColumns[s]];
+    }
+    choice.bll = header_.bllColumn != kNoColumn ? cells_[header_.bllColumn] : std::string_view();
+    std::string_view joined;  // the cache's key as the line has it, when its columns allow
+    if (joinable && firstChoice_ != kNoColumn) {
+        const char* first = cells_[firstChoice_].data();
+        joined = {first,
+                  std::size_t(cells_[lastChoice_].data() + cells_[lastChoice_].size() - first)};
+    }
+    return choices_.find(choice, joined);
 }
 
 // What is wrong with the line apart from its choice: its encoding, text after a closing quote,

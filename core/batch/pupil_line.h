@@ -28,6 +28,7 @@ class PupilLines final : public CsvScanner::Receiver {
     const std::string& error() const { return error_; }
 
   private:
+    const ChoiceOutcome& check(bool joinable);
     void collectProblems(const ScannedLine& line, Decoded how, std::size_t cellCount);
 
     YearGroupSink& sink_;
