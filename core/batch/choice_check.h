@@ -56,11 +56,9 @@ ChoiceOutcome outcomeOf(const ChoiceCells& cells);
 // kKept choices of up to kLongestKey bytes are kept; once that many are, the cache starts anew.
 class ChoiceCache {
   public:
-    // The outcome of the cells, from the cache or made by outcomeOf. The reference is valid until
-    // the next call. `joined`, when not empty, is the cells as they stand in their line, one
-    // after the other with a separator between each two, from a line without quoted cells (so
-    // that no cell holds a separator, and the text tells its cells): it is then the key as it
-    // stands, and nothing is copied.
+    // The outcome of the cells, from the cache or made by outcomeOf; valid until the next call.
+    // `joined`, when not empty, is the cells as they stand in a line as written, a separator
+    // between each two (no cell holds one, so the text tells its cells): the key as it stands.
     const ChoiceOutcome& find(const ChoiceCells& cells, std::string_view joined);
 
   private:

@@ -1,5 +1,8 @@
 #include "text_report.h"
 
+#include <array>
+#include <charconv>
+
 #include "cell_text.h"
 #include "messages.h"
 #include "report_columns.h"
@@ -45,7 +48,8 @@ void TextReport::end() {
 void TextReport::identification(const Pupil& pupil) {
     using namespace std::string_view_literals;
     text_ += "Zeile "sv;
-    text_ += number(pupil.line);
+    std::array<char, 24> digits;  // without the allocation of a string
+    text_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), pupil.line).ptr);
     std::string_view separator = " · "sv;
     for (std::size_t column : identifying_) {
         const std::string_view cell = trimmed(pupil.cells[column]);
