@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -47,18 +46,20 @@ inline uint64_t wordAt(const char* p) {
 }  // namespace scan
 
 // Finds the bytes of a set in a text, 64 bytes at a time: each block's positions of the set's
-// bytes and of the bytes of 0x80 or above, as bits.
+// bytes, of its first byte and of the bytes of 0x80 or above, as bits.
 template <std::size_t N>
 class ByteFinder {
   public:
     explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
 
     // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
-    // begin + k is of the set, of `highs` whether it is 0x80 or above.
+    // begin + k is of the set, of `firsts` whether it is the set's first, of `highs` whether it
+    // is 0x80 or above.
     struct Block {
         std::size_t begin = 0;
         std::size_t end = 0;
         uint64_t found = 0;
+        uint64_t firsts = 0;
         uint64_t highs = 0;
     };
 
@@ -69,14 +70,16 @@ class ByteFinder {
         std::size_t k = 0;
         if (b.end - at == kBlock) {
             for (; k < kBlock; k += 16) {
-                const auto [found, highs] = sixteen(p + k);
-                b.found |= uint64_t(found) << k;
-                b.highs |= uint64_t(highs) << k;
+                const Bits bits = sixteen(p + k);
+                b.found |= uint64_t(bits.found) << k;
+                b.firsts |= uint64_t(bits.firsts) << k;
+                b.highs |= uint64_t(bits.highs) << k;
             }
         }
         for (; at + k < b.end; ++k) {
             const bool of = std::find(bytes_.begin(), bytes_.end(), p[k]) != bytes_.end();
             b.found |= uint64_t(of) << k;
+            b.firsts |= uint64_t(p[k] == bytes_[0]) << k;
             b.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
         }
         return b;
@@ -85,25 +88,34 @@ class ByteFinder {
   private:
     static constexpr std::size_t kBlock = 64;
 
-    // A bit for each of the sixteen bytes at p: whether it is of the set, and whether it is high.
-    std::pair<uint32_t, uint32_t> sixteen(const char* p) const {
+    // A bit for each of the sixteen bytes at p, as in Block.
+    struct Bits {
+        uint32_t found = 0;
+        uint32_t firsts = 0;
+        uint32_t highs = 0;
+    };
+    Bits sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i found = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
+        const __m128i first = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
+        __m128i found = first;
         for (std::size_t i = 1; i < N; ++i) {
             found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[i])));
         }
-        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(v))};
+        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
+                uint32_t(_mm_movemask_epi8(v))};
 #else
-        std::pair<uint32_t, uint32_t> bits;
+        Bits bits;
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
-            uint64_t marks = 0;
-            for (char byte : bytes_) {
-                marks |= scan::bytesEqual(word, static_cast<unsigned char>(byte));
+            const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
+            uint64_t marks = first;
+            for (std::size_t i = 1; i < N; ++i) {
+                marks |= scan::bytesEqual(word, static_cast<unsigned char>(bytes_[i]));
             }
-            bits.first |= scan::gatherHighBits(marks) << half;
-            bits.second |= scan::gatherHighBits(word & scan::kHighs) << half;
+            bits.found |= scan::gatherHighBits(marks) << half;
+            bits.firsts |= scan::gatherHighBits(first) << half;
+            bits.highs |= scan::gatherHighBits(word & scan::kHighs) << half;
         }
         return bits;
 #endif

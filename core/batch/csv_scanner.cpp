@@ -53,7 +53,7 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
                 within(i);
             }
         } else if (c == separator_) {
-            i = endCells(piece, block, end, roomy);
+            std::tie(i, block.found) = endCells(block, block.found, end, roomy);
             state_ = State::cellStart;
         } else {
             const uint64_t upTo = (uint64_t(2) << k) - 1;  // the line's bytes are those up to k
@@ -66,30 +66,28 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
 }
 
 // The separator at piece[at], outside quotes, and when no line can grow too long in the block
-// (roomy) those that follow it before any other byte of the set, the commonest bytes: the cells
-// they end, taken in a row. Returns the position after the last of them.
-std::size_t CsvScanner::endCells(std::string_view piece, ByteFinder<5>::Block& block,
-                                 std::size_t at, bool roomy) {
+// (roomy) the separators that follow it before any other byte of the set, the commonest bytes:
+// the cells they end, taken in a row from the block's bits. Returns the position after the last
+// of them and the bits of the block's bytes of the set after it.
+std::pair<std::size_t, uint64_t> CsvScanner::endCells(const ByteFinder<5>::Block& block,
+                                                      uint64_t found, std::size_t at, bool roomy) {
     const std::size_t toText = text_.size() - runBegin_;  // from the piece to the line's text
     endCell(at + toText, 64);                             // a block holds 64 bytes at most
+    const uint64_t others = found & ~block.firsts;
+    uint64_t run =
+        roomy ? found & block.firsts & (others != 0 ? (others & -others) - 1 : ~0ULL) : 0;
+    found &= ~run;
     CellSpan* cell = cells_.data() + cellCount_;
     uint32_t begin = uint32_t(cellBegin_);
-    uint64_t found = block.found;
-    while (true) {
-        const std::size_t next = block.begin + std::size_t(std::countr_zero(found));
-        if (!roomy || found == 0 || piece[next] != separator_) {
-            break;
-        }
-        found &= found - 1;
-        at = next;
+    for (; run != 0; run &= run - 1) {
+        at = block.begin + std::size_t(std::countr_zero(run));
         const uint32_t end = uint32_t(at + toText);
         *cell++ = {begin, end};
         begin = end + 1;  // after the separator
     }
     cellCount_ = std::size_t(cell - cells_.data());
     cellBegin_ = begin;
-    block.found = found;
-    return at + 1;
+    return {at + 1, found};
 }
 
 // Right after a CR or a quote inside quotes the byte at piece[i] decides alone: an LF belongs to

@@ -17,6 +17,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "byte_scan.h"
@@ -104,8 +106,8 @@ class CsvScanner {
         cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
         cellBegin_ = end + 1;  // after the separator
     }
-    std::size_t endCells(std::string_view piece, ByteFinder<5>::Block& block, std::size_t at,
-                         bool roomy);
+    std::pair<std::size_t, uint64_t> endCells(const ByteFinder<5>::Block& block, uint64_t found,
+                                              std::size_t at, bool roomy);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
     bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
