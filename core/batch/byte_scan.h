@@ -50,7 +50,13 @@ inline uint64_t wordAt(const char* p) {
 template <std::size_t N>
 class ByteFinder {
   public:
-    explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
+    explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {
+#if defined(__SSE2__)
+        for (std::size_t i = 0; i < N; ++i) {
+            each_[i] = _mm_set1_epi8(bytes[i]);
+        }
+#endif
+    }
 
     // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
     // begin + k is of the set, of `firsts` whether it is the set's first, of `highs` whether it
@@ -97,10 +103,10 @@ class ByteFinder {
     Bits sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i first = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
+        const __m128i first = _mm_cmpeq_epi8(v, each_[0]);
         __m128i found = first;
         for (std::size_t i = 1; i < N; ++i) {
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[i])));
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, each_[i]));
         }
         return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
                 uint32_t(_mm_movemask_epi8(v))};
@@ -122,6 +128,9 @@ class ByteFinder {
     }
 
     std::array<char, N> bytes_;
+#if defined(__SSE2__)
+    __m128i each_[N];  // each byte of the set in all sixteen lanes
+#endif
 };
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().

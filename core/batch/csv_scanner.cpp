@@ -61,6 +61,9 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
             block.highs &= ~upTo;
             endLine(piece, end);
             state_ = c == '\r' ? State::afterReturn : State::cellStart;
+            if (state_ == State::afterReturn && i < block.end && byteAfter(piece, i)) {
+                block.found &= block.found - 1;  // the LF of CRLF, taken at once
+            }
         }
     }
 }
