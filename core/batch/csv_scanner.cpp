@@ -1,5 +1,7 @@
 #include "csv_scanner.h"
 
+#include <tuple>
+
 #include "messages.h"
 
 namespace abitur::batch {

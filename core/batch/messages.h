@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cell_text.h"
 #include "report_columns.h"
 #include "year_group.h"
 
