@@ -139,9 +139,10 @@ std::string_view lineError(std::size_t line, const std::vector<std::string>& pro
     return std::string_view(out).substr(start);
 }
 
-std::string otherEncoding(std::string_view file, std::string_view line) {
-    return concat({"Die Zeile ist nicht wie die übrige Datei in ", file,
-                   " geschrieben, sondern in ", line, "."});
+std::string otherEncoding(bool fileIsUtf8) {
+    const std::string_view utf8 = "UTF-8", windows1252 = "Windows-1252";
+    return concat({"Die Zeile ist nicht wie die übrige Datei in ", fileIsUtf8 ? utf8 : windows1252,
+                   " geschrieben, sondern in ", fileIsUtf8 ? windows1252 : utf8, "."});
 }
 
 // The column as "P3", "BLL", „Name“ or its number from 1.

@@ -41,7 +41,7 @@ std::string_view lineError(std::size_t line, const std::vector<std::string>& pro
 
 // A line's problems apart from its choice. extraCells: empty when the cells beyond the header's
 // width are blank.
-std::string otherEncoding(std::string_view file, std::string_view line);
+std::string otherEncoding(bool fileIsUtf8);
 std::string textAfterQuote(const Header& header, std::size_t column);
 std::string extraCells(std::size_t width, std::span<const std::string_view> cells);
 

@@ -79,9 +79,7 @@ const ChoiceOutcome& PupilLines::check(bool joinable) {
 // cells beyond the header's.
 void PupilLines::collectProblems(const ScannedLine& line, Decoded how, std::size_t cellCount) {
     if (how == Decoded::otherEncoding) {
-        const Encoding file = decoder_.encoding();
-        const Encoding other = file == Encoding::utf8 ? Encoding::windows1252 : Encoding::utf8;
-        problems_.push_back(message::otherEncoding(encodingName(file), encodingName(other)));
+        problems_.push_back(message::otherEncoding(decoder_.encoding() == Encoding::utf8));
     }
     const std::size_t width = header_.names.size();
     if (line.textAfterQuote < width) {

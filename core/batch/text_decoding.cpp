@@ -55,10 +55,6 @@ bool isValidUtf8(std::string_view bytes) {
 
 }  // namespace
 
-std::string_view encodingName(Encoding encoding) {
-    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
-}
-
 DecodedLine TextDecoder::decode(const ScannedLine& line) {
     if (!line.high) {
         return {line.text, line.cells, Decoded::asFile};

@@ -30,8 +30,6 @@ struct DecodedLine {
     Decoded how = Decoded::asFile;
 };
 
-std::string_view encodingName(Encoding encoding);
-
 class TextDecoder {
   public:
     // The file started with the byte order mark of UTF-8.
