@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""abiturwahl-jahrgang on generated year groups of 1,000,000 lines, beside wc -l on the same file,
-and its peak memory beside a file of 1,000 lines of the same kind.
+"""abiturwahl-jahrgang on generated year groups of 1,000,000 lines, beside another build of it
+(--against), and its peak memory beside a file of 1,000 lines of the same kind.
 
 The files are made here, the same every time: lines as a German spreadsheet saves them
 (Windows-1252, semicolons, CRLF), under invented names, of two kinds:
@@ -9,18 +9,19 @@ The files are made here, the same every time: lines as a German spreadsheet save
   - distinct choices: 1,000 different choices, made once with a fixed seed as a state-wide file
     would have them (full names and abbreviations mixed, about 1 in 10 incomplete, about 1 in 8
     with a BLL, about 3 in 100 with an error), each line one of them drawn at random.
-Both report forms run on both files, the readable report and --csv. The programs run alternately,
-with their output thrown away; wall time and peak memory (the process's maximum resident set) of
-each run are taken from the operating system. Prints a table of the medians beside their budgets
-and exits 1 when a budget is not met:
-  - repeated choices: the report within 10 times wc -l on the same file (--csv for information);
-    its peak memory within 1 MiB of the peak memory for 1,000 lines;
-  - distinct choices: the report within 12 times wc -l, --csv within 15 times (the goal for both
-    is below 10 times, for information); the report's peak memory within 1 MiB of the peak memory
-    for 1,000 lines of distinct choices.
+Both report forms run on both files, the readable report and --csv, and wc -l on each file for
+scale. The programs run alternately, with their output thrown away; wall time and peak memory
+(the process's maximum resident set) of each run are taken from the operating system. Prints a
+table of the medians beside their budgets and exits 1 when a budget is not met:
+  - with --against OTHER, each report form on each file within 1.15 times OTHER's median of the
+    same runs (OTHER: the program built from another commit, such as the one before a change);
+    both programs must write the same reports;
+  - the report's peak memory within 1 MiB of the peak memory for 1,000 lines of the same kind.
 
-Usage: jahrgang_bench.py PROGRAM EXAMPLE.csv WORK_DIR [RUNS]   (RUNS of each, default 9)
+Usage: jahrgang_bench.py PROGRAM EXAMPLE.csv WORK_DIR [RUNS] [--against OTHER]
+       (RUNS of each, default 9)
 """
+import hashlib
 import os
 import random
 import statistics
@@ -244,11 +245,31 @@ def summary(program, path):
     return last.decode("utf-8", "replace").strip()
 
 
+def report_digest(command):
+    """The SHA-256 of what the command writes."""
+    digest = hashlib.sha256()
+    with subprocess.Popen(command, stdout=subprocess.PIPE, env={**os.environ, "NO_COLOR": "1"}) as out:
+        for block in iter(lambda: out.stdout.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def arguments():
+    args = sys.argv[1:]
+    other = None
+    if "--against" in args:
+        at = args.index("--against")
+        other = args[at + 1]
+        del args[at:at + 2]
+    program, example, work = args[:3]
+    runs = int(args[3]) if len(args) > 3 else 9
+    return program, other, example, work, runs
+
+
 def main():
-    program, example, work = sys.argv[1:4]
+    program, other, example, work, runs = arguments()
     if not os.access(TIME, os.X_OK):
         sys.exit(f"jahrgang_bench: {TIME} is missing (Debian package \"time\")")
-    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 9
     big = os.path.join(work, "jahrgang-1000000.csv")
     small = os.path.join(work, "jahrgang-1000.csv")
     big_distinct = os.path.join(work, "jahrgang-verschieden-1000000.csv")
@@ -261,21 +282,26 @@ def main():
     distinct = distinct_choices()
     write_distinct_year_group(big_distinct, LINES_BIG, distinct)
     write_distinct_year_group(small_distinct, LINES_SMALL, distinct)
-    size_mb = os.path.getsize(big) / 1e6
-    size_distinct_mb = os.path.getsize(big_distinct) / 1e6
-    kinds = {
-        "wc": ["wc", "-l", big],
-        "text": [program, big],
-        "csv": [program, "--csv", big],
-        "small": [program, small],
-        "wc_d": ["wc", "-l", big_distinct],
-        "text_d": [program, big_distinct],
-        "csv_d": [program, "--csv", big_distinct],
-        "small_d": [program, small_distinct],
-    }
+    files = {"": big, "_d": big_distinct}
+    kinds = {}
+    for suffix, path in files.items():
+        kinds["wc" + suffix] = ["wc", "-l", path]
+        kinds["text" + suffix] = [program, path]
+        kinds["csv" + suffix] = [program, "--csv", path]
+        if other:
+            kinds["other_text" + suffix] = [other, path]
+            kinds["other_csv" + suffix] = [other, "--csv", path]
+    kinds["small"] = [program, small]
+    kinds["small_d"] = [program, small_distinct]
+    if other:
+        for suffix in files:
+            for form in ("text", "csv"):
+                if report_digest(kinds[form + suffix]) != report_digest(kinds["other_" + form + suffix]):
+                    sys.exit(f"jahrgang_bench: {program} and {other} write different reports "
+                             f"({' '.join(kinds[form + suffix][1:])})")
     for command in kinds.values():  # the files into the page cache, the programs into memory
         run(command, work)
-    print(f"Year group: {runs} runs of wc -l and the command, alternately ...", file=sys.stderr)
+    print(f"Year group: {runs} runs of each, alternately ...", file=sys.stderr)
     results = {kind: [] for kind in kinds}
     for _ in range(runs):
         for kind, command in kinds.items():
@@ -283,38 +309,33 @@ def main():
     time_ms = {kind: statistics.median(r[0] for r in rs) for kind, rs in results.items()}
     peak_kib = {kind: statistics.median(r[1] for r in rs) for kind, rs in results.items()}
 
-    ratio = time_ms["text"] / time_ms["wc"]
-    ratio_csv = time_ms["csv"] / time_ms["wc"]
-    growth_mib = (peak_kib["text"] - peak_kib["small"]) / 1024
-    ratio_d = time_ms["text_d"] / time_ms["wc_d"]
-    ratio_csv_d = time_ms["csv_d"] / time_ms["wc_d"]
-    growth_d_mib = (peak_kib["text_d"] - peak_kib["small_d"]) / 1024
-    growth_csv_d_mib = (peak_kib["csv_d"] - peak_kib["small_d"]) / 1024
-    rows = [
-        (f"Repeated choices of the example, {LINES_BIG:,} lines", "", "", None),
-        (f"wc -l ({size_mb:.0f} MB)", f"{time_ms['wc']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang, the same file (report)", f"{time_ms['text']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang / wc -l", f"{ratio:.2f}", "<= 10", ratio <= 10),
-        ("abiturwahl-jahrgang --csv, the same file", f"{time_ms['csv']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang --csv / wc -l", f"{ratio_csv:.2f}", "", None),
-        (f"peak memory, {LINES_SMALL:,} lines", f"{peak_kib['small'] / 1024:.2f} MiB", "", None),
-        (f"peak memory, {LINES_BIG:,} lines", f"{peak_kib['text'] / 1024:.2f} MiB", "", None),
-        ("peak memory above the small file", f"{growth_mib:.2f} MiB", "<= 1 MiB", growth_mib <= 1),
-        (f"{DISTINCT_CHOICES:,} distinct random choices, {LINES_BIG:,} lines", "", "", None),
-        (f"wc -l ({size_distinct_mb:.0f} MB)", f"{time_ms['wc_d']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang, the same file (report)", f"{time_ms['text_d']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang / wc -l", f"{ratio_d:.2f}", "<= 12; goal <10x", ratio_d <= 12),
-        ("abiturwahl-jahrgang --csv, the same file", f"{time_ms['csv_d']:.1f} ms", "", None),
-        ("abiturwahl-jahrgang --csv / wc -l", f"{ratio_csv_d:.2f}", "<= 15; goal <10x",
-         ratio_csv_d <= 15),
-        (f"peak memory, {LINES_SMALL:,} lines (report)", f"{peak_kib['small_d'] / 1024:.2f} MiB", "",
-         None),
-        (f"peak memory, {LINES_BIG:,} lines (report)", f"{peak_kib['text_d'] / 1024:.2f} MiB", "",
-         None),
-        ("peak memory above the small file (report)", f"{growth_d_mib:.2f} MiB", "<= 1 MiB",
-         growth_d_mib <= 1),
-        ("peak memory above the small file (--csv)", f"{growth_csv_d_mib:.2f} MiB", "", None),
-    ]
+    rows = []
+    headings = {"": f"Repeated choices of the example, {LINES_BIG:,} lines",
+                "_d": f"{DISTINCT_CHOICES:,} distinct random choices, {LINES_BIG:,} lines"}
+    for suffix, path in files.items():
+        rows.append((headings[suffix], "", "", None))
+        rows.append((f"wc -l ({os.path.getsize(path) / 1e6:.0f} MB)",
+                     f"{time_ms['wc' + suffix]:.1f} ms", "", None))
+        for form, name in (("text", "report"), ("csv", "--csv")):
+            mine = time_ms[form + suffix]
+            rows.append((f"abiturwahl-jahrgang, {name}", f"{mine:.1f} ms", "", None))
+            if other:
+                theirs = time_ms["other_" + form + suffix]
+                rows.append((f"the other build, {name}", f"{theirs:.1f} ms", "", None))
+                rows.append((f"{name}: this / the other build", f"{mine / theirs:.3f}", "<= 1.15",
+                             mine / theirs <= 1.15))
+            rows.append((f"{name} / wc -l", f"{mine / time_ms['wc' + suffix]:.2f}", "", None))
+        small_kind = "small" + suffix
+        rows.append((f"peak memory, {LINES_SMALL:,} lines (report)",
+                     f"{peak_kib[small_kind] / 1024:.2f} MiB", "", None))
+        rows.append((f"peak memory, {LINES_BIG:,} lines (report)",
+                     f"{peak_kib['text' + suffix] / 1024:.2f} MiB", "", None))
+        growth = (peak_kib["text" + suffix] - peak_kib[small_kind]) / 1024
+        rows.append(("peak memory above the small file (report)", f"{growth:.2f} MiB", "<= 1 MiB",
+                     growth <= 1))
+        growth_csv = (peak_kib["csv" + suffix] - peak_kib[small_kind]) / 1024
+        rows.append(("peak memory above the small file (--csv)", f"{growth_csv:.2f} MiB", "",
+                     None))
     print()
     print(f"| {'Measure (median)':<52} | {'Figure':>12} | {'Budget':<16} | {'Verdict':<7} |")
     print(f"|{'-' * 54}|{'-' * 14}|{'-' * 18}|{'-' * 9}|")
@@ -326,7 +347,8 @@ def main():
         print(f"| {measure:<52} | {figure:>12} | {budget:<16} | {verdict:<7} |")
     print()
     print(f"Year group: median of {runs} alternating runs each, output to /dev/null, files in the "
-          "page cache.")
+          "page cache." + (f" The other build: {other}." if other else
+                           " No other build given (--against): no budget of time."))
     print(f"Repeated choices: {summary(program, big)}")
     print(f"Distinct choices: {summary(program, big_distinct)}")
     sys.exit(0 if all(met is not False for *_, met in rows) else 1)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "batch_test_support.h"
-#include "choice_line.h"
+#include "choice_check.h"
 #include "csv_report.h"
 #include "model_reference.h"
 #include "text_report.h"
@@ -102,6 +102,11 @@ class Tee : public YearGroupSink {
     void pupil(const Pupil& pupil) override {
         for (YearGroupSink* sink : sinks_) {
             sink->pupil(pupil);
+        }
+    }
+    void end() override {
+        for (YearGroupSink* sink : sinks_) {
+            sink->end();
         }
     }
 

@@ -63,11 +63,7 @@ int run(int input, std::string_view name, Report& report, std::string& error) {
     if (!read && error.empty()) {
         error = programLine(name, reader.error());
     }
-    if (read) {
-        report.finish();
-    } else {
-        report.flush();  // the lines read before stay reported
-    }
+    report.finish();  // with the summary when the whole file was read, else the lines before
     const batch::Tally& tally = report.tally();
     return !read ? kCannotRead : tally.open + tally.errors > 0 ? kFound : kAllMet;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch_test_support.h"
+#include "messages.h"
 
 namespace abitur::batch {
 namespace {
@@ -258,11 +259,12 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
     }
     Header header;
     header.line = 4;
-    EXPECT_EQ(skippedSentence(header), "");
+    EXPECT_EQ(message::skippedLines(header), "");
     header.skippedLines = {2};
-    EXPECT_EQ(skippedSentence(header), "Die Zeile 2 vor der Kopfzeile (Zeile 4) wurde übergangen.");
+    EXPECT_EQ(message::skippedLines(header),
+              "Die Zeile 2 vor der Kopfzeile (Zeile 4) wurde übergangen.");
     header.skippedLines = {1, 2, 3};
-    EXPECT_EQ(skippedSentence(header),
+    EXPECT_EQ(message::skippedLines(header),
               "Die Zeilen 1, 2 und 3 vor der Kopfzeile (Zeile 4) wurden übergangen.");
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report_columns.h"
 #include "year_group_reader.h"
 
 namespace abitur::batch::test {

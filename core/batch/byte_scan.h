@@ -1,6 +1,6 @@
 // Finding bytes many at a time: the one place where the reader looks at sixteen bytes at once
 // (SSE2, which every x86-64 has) or at eight (a plain word, as in the WebAssembly build, which
-// keeps to what older phones' browsers run). Everything else reads bytes through these.
+// keeps to what older phones' browsers run).
 #pragma once
 
 #include <algorithm>
@@ -22,13 +22,10 @@ inline constexpr uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr uint64_t kHighs = 0x8080808080808080ULL;
 inline constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
 
-// The high bit of each byte of the word that is zero, and of no other (no borrow crosses bytes).
-constexpr uint64_t zeroBytes(uint64_t word) {
-    return ~(((word & kLows) + kLows) | word | kLows);
-}
-
+// The high bit of each byte of the word that is `byte`, and of no other (no borrow crosses bytes).
 constexpr uint64_t bytesEqual(uint64_t word, unsigned char byte) {
-    return zeroBytes(word ^ (kOnes * byte));
+    const uint64_t x = word ^ (kOnes * byte);
+    return ~(((x & kLows) + kLows) | x | kLows);
 }
 
 // The high bits of the word's eight bytes as the eight lowest bits, the first byte's lowest.
@@ -48,17 +45,22 @@ inline uint64_t wordAt(const char* p) {
 
 }  // namespace scan
 
-// Finds the bytes of a set in a text one after the other, looking at 64 bytes at once: each
-// block's positions of the set's bytes (and of the bytes of 0x80 or above) are kept as bits,
-// so that a block holding many of them is looked at only once.
+// Finds the bytes of a set in a text, 64 bytes at a time: each block's positions of the set's
+// bytes, of its first byte and of the bytes of 0x80 or above, as bits.
 template <std::size_t N>
 class ByteFinder {
   public:
-    explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {}
+    explicit ByteFinder(std::array<char, N> bytes) : bytes_(bytes) {
+#if defined(__SSE2__)
+        for (std::size_t i = 0; i < N; ++i) {
+            each_[i] = _mm_set1_epi8(bytes[i]);
+        }
+#endif
+    }
 
     // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
-    // begin + k is of the set, of `firsts` whether it is the set's first byte, of `highs`
-    // whether it is 0x80 or above.
+    // begin + k is of the set, of `firsts` whether it is the set's first, of `highs` whether it
+    // is 0x80 or above.
     struct Block {
         std::size_t begin = 0;
         std::size_t end = 0;
@@ -74,70 +76,42 @@ class ByteFinder {
         std::size_t k = 0;
         if (b.end - at == kBlock) {
             for (; k < kBlock; k += 16) {
-                const Sixteen bits = sixteen(p + k);
+                const Bits bits = sixteen(p + k);
                 b.found |= uint64_t(bits.found) << k;
                 b.firsts |= uint64_t(bits.firsts) << k;
                 b.highs |= uint64_t(bits.highs) << k;
             }
         }
         for (; at + k < b.end; ++k) {
-            const char c = p[k];
-            const bool of = std::find(bytes_.begin(), bytes_.end(), c) != bytes_.end();
+            const bool of = std::find(bytes_.begin(), bytes_.end(), p[k]) != bytes_.end();
             b.found |= uint64_t(of) << k;
-            b.firsts |= uint64_t(c == bytes_[0]) << k;
-            b.highs |= uint64_t(static_cast<unsigned char>(c) >= 0x80) << k;
+            b.firsts |= uint64_t(p[k] == bytes_[0]) << k;
+            b.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
         }
         return b;
-    }
-
-    // The text is another one now (the block kept is of the one before).
-    void newText() { last_ = {}; }
-
-    // The first position at or after `from` whose byte is of the set, or text.size(). `high` is
-    // set when a byte of 0x80 or above stands before it, from `from` on (it is never cleared).
-    // The block looked at last is kept, so that one holding many such bytes is looked at once.
-    // Precondition: the text is the one since newText().
-    std::size_t next(std::string_view text, std::size_t from, bool& high) {
-        while (true) {
-            if (from >= last_.begin && from < last_.end) {
-                const std::size_t shift = from - last_.begin;
-                const uint64_t found = last_.found >> shift;
-                const uint64_t highs = last_.highs >> shift;
-                if (found != 0) {
-                    high |= (highs & ((found & -found) - 1)) != 0;
-                    return from + std::size_t(std::countr_zero(found));
-                }
-                high |= highs != 0;
-                from = last_.end;
-            }
-            if (from >= text.size()) {
-                return text.size();
-            }
-            last_ = block(text, from);
-        }
     }
 
   private:
     static constexpr std::size_t kBlock = 64;
 
     // A bit for each of the sixteen bytes at p, as in Block.
-    struct Sixteen {
+    struct Bits {
         uint32_t found = 0;
         uint32_t firsts = 0;
         uint32_t highs = 0;
     };
-    Sixteen sixteen(const char* p) const {
+    Bits sixteen(const char* p) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i first = _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[0]));
+        const __m128i first = _mm_cmpeq_epi8(v, each_[0]);
         __m128i found = first;
         for (std::size_t i = 1; i < N; ++i) {
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes_[i])));
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, each_[i]));
         }
         return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
                 uint32_t(_mm_movemask_epi8(v))};
 #else
-        Sixteen bits;
+        Bits bits;
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
             const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
@@ -154,7 +128,9 @@ class ByteFinder {
     }
 
     std::array<char, N> bytes_;
-    Block last_;
+#if defined(__SSE2__)
+    __m128i each_[N];  // each byte of the set in all sixteen lanes
+#endif
 };
 
 // The first position at or after `from` whose byte is 0x80 or above, or text.size().

@@ -39,14 +39,14 @@ void appendCsvCell(std::string& out, std::string_view text, char separator) {
 
 void CsvReport::header(const Header& header) {
     separator_ = header.separator;
-    out_.text() += "\xEF\xBB\xBF";  // the byte order mark of UTF-8
+    text_ += "\xEF\xBB\xBF";  // the byte order mark of UTF-8
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         cell(header.names[i], i == 0);
     }
     for (std::size_t column = 0; column < kReportColumns; ++column) {
         cell(reportColumnName(column));
     }
-    out_.text() += "\r\n";
+    text_ += "\r\n";
     // The verdicts' cells of every combination of verdicts, written once.
     for (std::size_t bits = 0; bits < verdictCells_.size(); ++bits) {
         verdictCells_[bits].clear();
@@ -59,16 +59,11 @@ void CsvReport::header(const Header& header) {
 
 void CsvReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
-    std::string& out = out_.text();
-    // The cells of a line without quotes need none themselves: when none is a formula, they are
-    // the line's text as it stands.
-    const bool plain =
-        !pupil.quotes && std::none_of(pupil.cells.begin(), pupil.cells.end(),
-                                      [](std::string_view c) { return isFormulaLike(c); });
-    if (plain && pupil.text.data() == pupil.cells.front().data() &&
-        pupil.text.data() + pupil.text.size() ==
-            pupil.cells.back().data() + pupil.cells.back().size()) {
-        out += pupil.text;
+    // Cells that need no quotes and hold no formula are the line's text as it stands.
+    if (!pupil.joined.empty() &&
+        std::none_of(pupil.cells.begin(), pupil.cells.end(),
+                     [](std::string_view c) { return isFormulaLike(c); })) {
+        text_ += pupil.joined;
     } else {
         for (std::size_t i = 0; i < pupil.cells.size(); ++i) {
             cell(pupil.cells[i], i == 0);
@@ -76,9 +71,9 @@ void CsvReport::pupil(const Pupil& pupil) {
     }
     const bool checked = pupil.error.empty();
     if (checked) {
-        out_.text() += verdictCells_[verdictBits(pupil.result)];
+        text_ += verdictCells_[verdictBits(pupil.result)];
     } else {
-        out_.text().append(kRuleCount, separator_);
+        text_.append(kRuleCount, separator_);
     }
     hints_.clear();
     if (checked) {
@@ -86,15 +81,15 @@ void CsvReport::pupil(const Pupil& pupil) {
     }
     cell(hints_);
     cell(pupil.error);
-    out_.text() += "\r\n";
-    out_.flushIfFull();
+    text_ += "\r\n";
+    flushIfFull();
 }
 
 void CsvReport::cell(std::string_view text, bool first) {
     if (!first) {
-        out_.text() += separator_;
+        text_ += separator_;
     }
-    appendCsvCell(out_.text(), text, separator_);
+    appendCsvCell(text_, text, separator_);
 }
 
 }  // namespace abitur::batch

@@ -11,32 +11,23 @@
 #include <string_view>
 
 #include "report_output.h"
-#include "year_group.h"
 
 namespace abitur::batch {
 
-class CsvReport : public YearGroupSink {
+class CsvReport : public Report {
   public:
-    explicit CsvReport(ByteSink& sink) : out_(sink) {}
+    explicit CsvReport(ByteSink& sink) : Report(sink) {}
 
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
-    // Hands on the rest of the text.
-    void finish() { out_.flush(); }
-    void flush() { out_.flush(); }
-
-    const Tally& tally() const { return tally_; }
-
   private:
     void cell(std::string_view text, bool first = false);
 
-    ReportBuffer out_;
     char separator_ = ';';
     std::string hints_;  // the line's hints, kept from line to line
     // The verdicts' cells, each after a separator, by verdictBits.
     std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
-    Tally tally_;
 };
 
 // Appends one cell as the report writes it: neutralised when formula-like, quoted when it holds

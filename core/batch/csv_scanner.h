@@ -1,20 +1,23 @@
 // The cells and lines of a text table, as spreadsheets write them (RFC 4180): cells end at the
 // separator, lines at LF, CRLF or a lone CR; a cell that starts with a quote runs to the next
 // single quote, takes separators and line breaks as its text, and "" in it is one quote; a quote
-// elsewhere is an ordinary character. The separator is known before the first byte.
+// elsewhere is an ordinary character. This state machine is the one place that knows quotes.
 //
-// The scanner looks at each byte once, as the bytes arrive in pieces of any size, and hands on
-// each line as soon as it is complete: a file of any length needs no more memory than its
-// longest line. The usual line, without quotes and within one piece, is read in one go and
-// handed on where it stands in the piece; others go through the state machine into a copy. The
-// cells keep the file's bytes: decoding them is the reader's.
+// The bytes arrive in pieces of any size, each byte classified once (ByteFinder, 64 at a time);
+// the state machine looks only at the bytes that may end a run of text (the separator, a quote,
+// CR, LF, NUL) and at the byte right after a CR or after a quote inside quotes. Each line is
+// handed on once complete, where it stands in the piece when it holds no quote and lies within
+// the piece, else from a copy: a file of any length needs no more memory than its longest line.
+// The cells keep the file's bytes: decoding them is the reader's.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "byte_scan.h"
@@ -23,60 +26,60 @@ namespace abitur::batch {
 
 inline constexpr std::size_t kLongestLine = 64 * 1024;
 
-// Where a cell lies in its line's text: [begin, end).
-struct CellSpan {
+struct CellSpan {  // where a cell lies in its line's text: [begin, end)
     uint32_t begin = 0;
     uint32_t end = 0;
 };
 
-// One line of the table.
 struct ScannedLine {
-    // The cells' bytes without their quotes, with the separator between each two: every cell is
-    // a part of it, and a line without quotes is the text of the file as it stands.
+    // The cells' bytes without their quotes, the separator between each two.
     std::string_view text;
     std::span<const CellSpan> cells;  // at least one
     std::size_t line = 0;             // the number of the line it starts on, from 1
     bool high = false;                // whether it holds a byte of 0x80 or above
-    // Whether it holds a quote (of a quoted cell, or as a character): without one, no cell holds
-    // a separator, a quote or a line break.
-    bool quotes = false;
-    // The first cell (from 0) with text after its closing quote, or npos when there is none.
-    std::size_t textAfterQuote = std::string_view::npos;
+    // Whether the text is the line as written: it holds no quote, so no cell holds a separator,
+    // a quote or a line break.
+    bool asWritten = true;
+    std::size_t textAfterQuote = std::string_view::npos;  // the first cell with text after its
+                                                          // closing quote
 };
 
 class CsvScanner {
   public:
-    // Receives the lines. Returns false to stop the scanning (no further line follows).
+    // Receives the lines, or why the file is no text table.
     class Receiver {
       public:
+        // Returns false to stop the scanning (no further line follows).
         virtual bool line(const ScannedLine& line) = 0;
+        // The file is no text table: a NUL byte, a line longer than kLongestLine or a quote
+        // never closed; the reason in German. No line follows.
+        virtual void unreadable(std::string reason) = 0;
 
       protected:
         ~Receiver() = default;
     };
 
-    // firstLine: the number of the line the first byte stands on.
+    // firstLine: the number of the line the first byte stands on. fileStart: the file's first
+    // bytes (up to four), which tell what a file with a NUL byte most likely is.
     // Precondition: the separator is none of '"', '\r', '\n' and '\0'.
-    CsvScanner(char separator, std::size_t firstLine, Receiver& receiver)
+    CsvScanner(char separator, std::size_t firstLine, std::string_view fileStart,
+               Receiver& receiver)
         : receiver_(receiver),
           separator_(separator),
-          bytes_({separator, '"', '\n', '\r', '\0'}),
+          finder_({separator, '"', '\n', '\r', '\0'}),
+          fileStart_(fileStart),
           line_(firstLine),
-          lineStart_(firstLine) {}
+          current_{.line = firstLine} {}
 
-    // Takes the next bytes. Returns false once the file is found to be no text table (error())
-    // or the receiver stopped; later calls do nothing then.
-    bool feed(std::string_view bytes);
+    // Takes the next bytes. Returns false once the file is found to be no text table or the
+    // receiver stopped; later calls do nothing then.
+    bool feed(std::string_view piece);
 
     // The end of the file: hands on a last line without line break. Returns false as feed.
     bool finish();
 
-    // Why the file is no text table (a NUL byte, a line longer than kLongestLine, a quote never
-    // closed), in German; empty while it is one.
-    const std::string& error() const { return error_; }
-    bool binary() const { return binary_; }  // whether the error is a NUL byte
     // The line that the line not yet complete starts on.
-    std::size_t lineStart() const { return lineStart_; }
+    std::size_t lineStart() const { return current_.line; }
     char separator() const { return separator_; }
 
   private:
@@ -89,32 +92,44 @@ class CsvScanner {
         afterReturn     // right after a CR that ended a line, where an LF belongs to it
     };
 
-    bool plainLine(std::size_t& i);
-    bool text(std::string_view run);
-    bool special(char c);
-    bool count(std::size_t bytes);
-    void endCell();
-    bool endLine();
-    bool failBinary();
-    bool fail(std::string reason);
+    void scan(std::string_view piece, ByteFinder<5>::Block block);
+    bool byteAfter(std::string_view piece, std::size_t& i);
+    void text(std::size_t from, std::size_t to);
+    void special(std::string_view piece, std::size_t at);
+    void skip(std::string_view piece, std::size_t at);
+    // Ends the cell at `end` of the line's text, after making room for `more` cells.
+    void endCell(std::size_t end, std::size_t more = 1) {
+        if (cellCount_ + more > cells_.size()) {
+            cells_.resize(2 * (cellCount_ + more));
+        }
+        cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
+        cellBegin_ = end + 1;  // after the separator
+    }
+    std::pair<std::size_t, uint64_t> endCells(const ByteFinder<5>::Block& block, uint64_t found,
+                                              std::size_t at, bool roomy);
+    void endLine(std::string_view piece, std::size_t at);
+    // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
+    bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
+    bool tooLong();
+    void fail(std::string reason);
 
     Receiver& receiver_;
     char separator_;
     State state_ = State::cellStart;
-    ByteFinder<5> bytes_;     // the bytes that end a run
-    std::string_view piece_;  // the bytes being fed
-    std::string text_;        // of the line not yet complete
-    std::vector<CellSpan> cells_;
+    ByteFinder<5> finder_;
+    std::string fileStart_;
+    // The line's text is text_ followed by the piece's bytes from runBegin_ on: a line without
+    // quotes within one piece is never copied.
+    std::string text_;
+    std::size_t runBegin_ = 0;
+    std::vector<CellSpan> cells_;  // the line's first cellCount_, the rest room for more
+    std::size_t cellCount_ = 0;
     std::size_t cellBegin_ = 0;
-    std::size_t length_ = 0;  // of the line as written: with its quotes, without its line break
-    bool high_ = false;
-    bool quotes_ = false;
-    std::size_t textAfterQuote_ = std::string_view::npos;
-    std::size_t line_;       // the line the next byte stands on
-    std::size_t lineStart_;  // the line the current line started on
+    std::size_t fed_ = 0;        // the bytes of the pieces before this one
+    std::size_t lineBegin_ = 0;  // where the line starts, as written, counted as fed_
+    std::size_t line_;           // the line the next byte stands on
+    ScannedLine current_;        // what is known of the line not yet complete
     bool stopped_ = false;
-    std::string error_;
-    bool binary_ = false;
 };
 
 }  // namespace abitur::batch

@@ -1,7 +1,9 @@
-// Finding a table's header: the first line, among the first 20 lines that are not empty, whose
-// cells name all of P1 to P5 (accepted_names.h lists the names); the lines above it are titles,
-// group headings or empty rows. Excel's first line "sep=;" names the separator; else each of
-// ; TAB , is tried, and the one that finds the header on the earliest line is the file's.
+// Finding a table's header and separator while the file's start is held: the header is the first
+// line, among the first 20 lines that are not empty, whose cells name all of P1 to P5
+// (accepted_names.h lists the names); the lines above it are titles, group headings or empty
+// rows. Excel's first line "sep=;" names the separator; else the header is searched under each of
+// ; TAB , at once, and the separator that finds it on the earliest line is the file's. The bytes
+// held are thus scanned once under each separator tried, and once more as the table's lines.
 #pragma once
 
 #include <memory>
@@ -14,10 +16,8 @@
 
 namespace abitur::batch {
 
-class HeaderSearch;
+struct HeaderSearch;
 
-// The start of a file, held until its header is found: fed the file's first bytes, it searches
-// under each separator at once and decides as soon as no other could find a header earlier.
 class FileHead {
   public:
     enum class Outcome { undecided, found, failed };
@@ -25,12 +25,14 @@ class FileHead {
     FileHead();
     ~FileHead();
 
+    // Take the file's next bytes and its end; decided as soon as no other separator could find a
+    // header earlier.
     Outcome feed(std::string_view bytes);
-    Outcome finish();  // the end of the file
+    Outcome finish();
 
     // When found: the header; the bytes after the byte order mark and the "sep=" line, to be
     // read again as the table's lines from firstLine() on (those up to the header's are no
-    // pupils); the decoder as it stands after the header's line.
+    // pupils); the decoder as it stands after the header's line; the file's first bytes.
     const Header& header() const;
     std::string_view lines() const { return std::string_view(held_).substr(prefixLength_); }
     std::size_t firstLine() const { return separator_ != 0 ? 2 : 1; }
@@ -45,17 +47,12 @@ class FileHead {
     Outcome decide();
 
     std::string held_;
-    bool prefixKnown_ = false;
     std::size_t prefixLength_ = 0;
     bool byteOrderMark_ = false;
-    char separator_ = 0;  // of the "sep=" line
-    std::vector<std::unique_ptr<HeaderSearch>> searches_;
+    char separator_ = 0;                                   // of the "sep=" line
+    std::vector<std::unique_ptr<HeaderSearch>> searches_;  // none while the prefix is not known
     const HeaderSearch* chosen_ = nullptr;
     std::string error_;
 };
-
-// Why a file with a NUL byte cannot be read: what it most likely is, told by its first bytes
-// (UTF-16, a workbook), else `nulByte`, the scanner's reason.
-std::string binaryReason(std::string_view fileStart, std::string_view nulByte);
 
 }  // namespace abitur::batch

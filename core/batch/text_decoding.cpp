@@ -17,47 +17,20 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// 0x80-0xFF of Windows-1252 in UTF-8: up to three bytes each, the fourth their count (0 where
-// the code page defines no character).
-using Utf8Bytes = std::array<char, 4>;
-constexpr std::array<Utf8Bytes, 128> kHighBytes = [] {
-    std::array<Utf8Bytes, 128> table{};
-    for (uint32_t byte = 0x80; byte <= 0xFF; ++byte) {
-        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-        Utf8Bytes& out = table[byte - 0x80];
-        if (code == 0) {
-            continue;
-        }
-        if (code < 0x800) {
-            out = {char(0xC0 | (code >> 6)), char(0x80 | (code & 0x3F)), 0, 2};
-        } else {
-            out = {char(0xE0 | (code >> 12)), char(0x80 | ((code >> 6) & 0x3F)),
-                   char(0x80 | (code & 0x3F)), 3};
-        }
-    }
-    return table;
-}();
-
-// The length of the UTF-8 sequence at bytes[i], or 0 when none starts there.
+// The length of the UTF-8 sequence at bytes[i], or 0 when none starts there: no overlong form, no
+// surrogate, nothing above U+10FFFF.
 std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
     const unsigned char lead = at(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong form
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > bytes.size() || at(1) < low || at(1) > high) {
+    const std::size_t length = lead < 0xC2   ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    // The allowed range of the second byte.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || i + length > bytes.size() || at(1) < low || at(1) > high) {
         return 0;
     }
     for (std::size_t k = 2; k < length; ++k) {
@@ -81,10 +54,6 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string_view encodingName(Encoding encoding) {
-    return encoding == Encoding::windows1252 ? "Windows-1252" : "UTF-8";
-}
 
 DecodedLine TextDecoder::decode(const ScannedLine& line) {
     if (!line.high) {
@@ -112,8 +81,8 @@ DecodedLine TextDecoder::decode(const ScannedLine& line) {
 // cells moved by what the bytes before them grew by.
 bool TextDecoder::convert(const ScannedLine& line) {
     const std::string_view text = line.text;
-    if (text_.size() < 3 * text.size() + 8) {
-        text_.resize(3 * text.size() + 8);  // no character takes more than three bytes
+    if (text_.size() < 3 * text.size()) {
+        text_.resize(3 * text.size());  // no character takes more than three bytes
     }
     char* const start = text_.data();
     char* out = start;
@@ -122,31 +91,32 @@ bool TextDecoder::convert(const ScannedLine& line) {
     for (std::size_t high = findHigh(text, 0); high < text.size(); high = findHigh(text, i)) {
         std::memcpy(out, text.data() + i, high - i);
         out += high - i;
-        const Utf8Bytes& utf8 = kHighBytes[static_cast<unsigned char>(text[high]) - 0x80];
-        if (utf8[3] == 0) {
+        const auto byte = static_cast<unsigned char>(text[high]);
+        const uint32_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+        if (code == 0) {
             return false;
         }
-        std::memcpy(out, utf8.data(), 3);
-        out += utf8[3];
-        const uint32_t before = grown_.empty() ? 0 : grown_.back().second;
-        grown_.emplace_back(uint32_t(high), before + uint32_t(utf8[3] - 1));
+        if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+        } else {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (code & 0x3F));
+        grown_.emplace_back(high, out - start - std::ptrdiff_t(high) - 1);
         i = high + 1;
     }
     std::memcpy(out, text.data() + i, text.size() - i);
-    out += text.size() - i;
-    converted_ = std::string_view(start, std::size_t(out - start));
-    // Both the cells and the grown bytes in the order of the line.
-    std::size_t k = 0;
+    converted_ = std::string_view(start, std::size_t(out - start) + text.size() - i);
+    std::size_t k = 0;  // the cells and the bytes grown, both in the order of the line
     const auto moved = [&](uint32_t at) {
-        while (k < grown_.size() && grown_[k].first < at) {
-            ++k;
+        for (; k < grown_.size() && grown_[k].first < at; ++k) {
         }
-        return at + (k == 0 ? 0 : grown_[k - 1].second);
+        return uint32_t(at + (k == 0 ? 0 : grown_[k - 1].second));
     };
     cells_.resize(line.cells.size());
     for (std::size_t c = 0; c < line.cells.size(); ++c) {
-        cells_[c].begin = moved(line.cells[c].begin);
-        cells_[c].end = moved(line.cells[c].end);
+        cells_[c] = {moved(line.cells[c].begin), moved(line.cells[c].end)};
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // The text of a table's lines: UTF-8 or Windows-1252, as German spreadsheets save "CSV". The
 // first line that is not plain ASCII decides the file's encoding (a byte order mark decides it
 // for UTF-8 before): UTF-8 when that line is valid UTF-8, else Windows-1252. Plain ASCII reads
-// the same in both.
+// the same in both. A line with a byte above ASCII is read again here, once more for each
+// encoding tried.
 #pragma once
 
 #include <span>
@@ -29,8 +30,6 @@ struct DecodedLine {
     Decoded how = Decoded::asFile;
 };
 
-std::string_view encodingName(Encoding encoding);
-
 class TextDecoder {
   public:
     // The file started with the byte order mark of UTF-8.
@@ -50,7 +49,7 @@ class TextDecoder {
     std::string_view converted_;
     std::vector<CellSpan> cells_;
     // Of each byte above ASCII converted: its place, and by how much the text grew up to it.
-    std::vector<std::pair<uint32_t, uint32_t>> grown_;
+    std::vector<std::pair<std::size_t, std::ptrdiff_t>> grown_;
 };
 
 }  // namespace abitur::batch

@@ -3,8 +3,9 @@
 #include <array>
 #include <charconv>
 
-#include "exam_names.h"
-#include "text_join.h"
+#include "cell_text.h"
+#include "messages.h"
+#include "report_columns.h"
 
 namespace abitur::batch {
 
@@ -17,7 +18,7 @@ constexpr std::string_view kReset = "\x1b[0m";
 }  // namespace
 
 void TextReport::header(const Header& header) {
-    skipped_ = skippedSentence(header);
+    skipped_ = message::skippedLines(header);
     identifying_.clear();
     for (std::size_t column = 0; column < header.names.size(); ++column) {
         if (!header.isChoiceColumn(column)) {
@@ -30,58 +31,54 @@ void TextReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
     identification(pupil);
     verdicts(pupil);
-    out_.text() += '\n';
-    out_.flushIfFull();
+    text_ += '\n';
+    flushIfFull();
 }
 
-void TextReport::finish() {
-    out_.text() += '\n';
-    out_.text() += summarySentence(tally_);
-    out_.text() += '\n';
+void TextReport::end() {
+    text_ += '\n';
+    text_ += message::summary(tally_);
+    text_ += '\n';
     if (!skipped_.empty()) {
-        out_.text() += skipped_;
-        out_.text() += '\n';
+        text_ += skipped_;
+        text_ += '\n';
     }
-    out_.flush();
 }
 
 void TextReport::identification(const Pupil& pupil) {
     using namespace std::string_view_literals;
-    std::string& out = out_.text();
-    out += "Zeile "sv;
-    std::array<char, 24> digits;
-    const auto [end, ok] = std::to_chars(digits.begin(), digits.end(), pupil.line);
-    out.append(digits.data(), end);
+    text_ += "Zeile "sv;
+    std::array<char, 24> digits;  // without the allocation of a string
+    text_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), pupil.line).ptr);
     std::string_view separator = " · "sv;
     for (std::size_t column : identifying_) {
         const std::string_view cell = trimmed(pupil.cells[column]);
         if (!cell.empty()) {
-            out += separator;
-            appendShown(out, cell);
+            text_ += separator;
+            appendShown(text_, cell);
             separator = ", "sv;
         }
     }
-    out += ": "sv;
+    text_ += ": "sv;
 }
 
 void TextReport::verdicts(const Pupil& pupil) {
-    std::string& out = out_.text();
     if (!pupil.error.empty()) {
-        coloured(out, kBoldRed, "Fehler:");
-        out += ' ';
-        appendShown(out, pupil.problems);
+        coloured(kBoldRed, "Fehler:");
+        text_ += ' ';
+        appendShown(text_, pupil.problems);
         return;
     }
     const CheckResult& result = pupil.result;
     if (allRulesMet(result)) {
-        coloured(out, kGreen, "alle Regeln erfüllt");
+        coloured(kGreen, "alle Regeln erfüllt");
     } else {
-        coloured(out, kRed, "nicht erfüllt:");
+        coloured(kRed, "nicht erfüllt:");
         std::string_view separator = " ";
         for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
             if (!(result.*kRuleVerdicts[rule])) {
-                out += separator;
-                out += ruleName(rule);
+                text_ += separator;
+                text_ += ruleName(rule);
                 separator = "; ";
             }
         }
@@ -89,18 +86,18 @@ void TextReport::verdicts(const Pupil& pupil) {
     if (result.hintsRecomputed) {
         std::string hints;
         appendHintList(hints, result);
-        out += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
-        out += hints;
+        text_ += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
+        text_ += hints;
     }
 }
 
-void TextReport::coloured(std::string& out, std::string_view colour, std::string_view text) const {
+void TextReport::coloured(std::string_view colour, std::string_view text) {
     if (colour_) {
-        out += colour;
+        text_ += colour;
     }
-    out += text;
+    text_ += text;
     if (colour_) {
-        out += kReset;
+        text_ += kReset;
     }
 }
 

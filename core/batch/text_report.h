@@ -10,36 +10,29 @@
 #include <vector>
 
 #include "report_output.h"
-#include "year_group.h"
 
 namespace abitur::batch {
 
-class TextReport : public YearGroupSink {
+class TextReport : public Report {
   public:
     // colour: the verdicts in green and red (ANSI escapes), for a terminal.
-    TextReport(ByteSink& sink, bool colour) : out_(sink), colour_(colour) {}
+    TextReport(ByteSink& sink, bool colour) : Report(sink), colour_(colour) {}
 
     void header(const Header& header) override;
     void pupil(const Pupil& pupil) override;
 
-    // Writes the summary (after an empty line), with the lines passed over before the header,
-    // and hands on the rest of the text.
-    void finish();
-    // Hands on the text so far, without a summary (the file turned out unreadable).
-    void flush() { out_.flush(); }
-
-    const Tally& tally() const { return tally_; }
+    // The whole file was read: the summary (after an empty line), with the lines passed over
+    // before the header.
+    void end() override;
 
   private:
     void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
-    void coloured(std::string& out, std::string_view colour, std::string_view text) const;
+    void coloured(std::string_view colour, std::string_view text);
 
-    ReportBuffer out_;
     bool colour_;
     std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
     std::string skipped_;                   // the lines passed over before the header
-    Tally tally_;
 };
 
 }  // namespace abitur::batch

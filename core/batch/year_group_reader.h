@@ -1,18 +1,13 @@
 // Reads a year group's planned choices from a table saved by a spreadsheet, as its bytes arrive:
 // the header is the first line, among the first lines that are not empty, that names all of P1
-// to P5 (lines above it are titles or group headings, passed over); every later line that is not
-// empty is one pupil, checked by the model or with the line's error. Lines of separators and
-// blanks only (a spreadsheet's empty rows) are no pupils.
+// to P5 (lines above it are passed over); every later line that is not a spreadsheet's empty row
+// is one pupil, checked by the model or with the line's error (naming line, column and value; no
+// verdicts), and every other line is still read. What keeps the file from being read as such a
+// table at all (no header, binary data, a line longer than 64 KiB, text in neither encoding) ends
+// the reading with one error for the whole file.
 //
-// A line's error names the line, the column and the value, and the line gets no verdicts; every
-// other line is still read. What keeps the file from being read as such a table at all (no
-// header, binary data, a line longer than 64 KiB, text in neither encoding) ends the reading
-// with one error for the whole file.
-//
-// From bytes to pupils: the file's start is held until its header and separator are known
-// (file_head.h); then one scanner (csv_scanner.h) yields each line's cells, the decoder
-// (text_decoding.h) makes them UTF-8, and each line's choice is read and checked
-// (choice_line.h), once for each different choice (choice_cache.h).
+// From bytes to pupils: file_head.h finds header and separator while it holds the file's start,
+// csv_scanner.h yields each line's cells, pupil_line.h reads each pupil's line.
 #pragma once
 
 #include <memory>
@@ -33,15 +28,16 @@ class YearGroupReader {
     // found not to be such a table (error() says why); later calls do nothing then.
     bool feed(std::string_view bytes);
 
-    // The end of the file. Returns false as feed, and when the file had no header.
+    // The end of the file: the sink's end() follows the last pupil. Returns false as feed, and
+    // when the file had no header.
     bool finish();
 
     // Why the file cannot be read, in German; empty while it can.
     const std::string& error() const;
 
   private:
-    class Lines;
-    std::unique_ptr<Lines> lines_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace abitur::batch

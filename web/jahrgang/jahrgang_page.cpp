@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "cell_text.h"
 #include "csv_report.h"
 #include "jahrgang_dom.h"
+#include "messages.h"
 #include "report_columns.h"
 #include "year_group_reader.h"
 
@@ -32,7 +34,7 @@ class PageSink : public batch::YearGroupSink {
   public:
     void header(const batch::Header& header) override {
         report_.header(header);
-        skipped_ = batch::skippedSentence(header);
+        skipped_ = batch::message::skippedLines(header);
         std::string names;
         for (const std::string& name : header.names) {
             field(names, name);
@@ -73,7 +75,7 @@ class PageSink : public batch::YearGroupSink {
 
     // The summary of the file read, with the lines passed over before its header.
     std::string summary() const {
-        const std::string counts = batch::summarySentence(report_.tally());
+        const std::string counts = batch::message::summary(report_.tally());
         return skipped_.empty() ? counts : counts + " " + skipped_;
     }
 

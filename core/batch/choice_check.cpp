@@ -1,44 +1,29 @@
-#include "choice_line.h"
+#include "choice_check.h"
 
 #include <algorithm>
 
+#include "byte_scan.h"
+#include "cell_text.h"
+#include "messages.h"
 #include "selection_commands.h"
-#include "text_join.h"
 
 namespace abitur::batch {
 
 namespace {
 
-bool hasLetter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
+// The message for a name that is none, with the nearest accepted name when the cell holds a
+// letter. slot: 0 to 4 for P1 to P5, kExamSlots for BLL.
+std::string unknownName(std::size_t slot, std::string_view cell) {
+    const bool letter = std::any_of(cell.begin(), cell.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                static_cast<unsigned char>(c) >= 0x80;
     });
-}
-
-std::string unknownName(std::string_view column, std::string_view cell, bool field) {
-    if (!hasLetter(cell)) {
-        return concat({"Spalte ", column, ": ", quoted(cell),
-                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
-    }
-    return concat({"Spalte ", column, ": ", quoted(cell),
-                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
-                   " (am nächsten kommt ", quoted(nearestName(cell, field)), ")."});
+    const bool field = slot == kExamSlots;
+    return message::unknownName(slot, cell, letter ? nearestName(cell, field) : "");
 }
 
 // Some of the slots P1 to P5, in order.
 using Slots = std::vector<std::size_t>;
-
-// "P1 und in P3", "P1, P3 und in P5"
-std::string slotList(const Slots& slots) {
-    std::string list;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        list += i == 0 ? "" : i + 1 == slots.size() ? " und in " : ", ";
-        list += slotName(slots[i]);
-    }
-    return list;
-}
 
 // The slots among the first `count` whose subject lies in the column.
 Slots slotsWith(const Choice& choice, int32_t column, std::size_t count) {
@@ -56,9 +41,7 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
     for (int32_t column : {Deu, Mat, Ges}) {
         const auto slots = slotsWith(choice, column, kExamSlots);
         if (slots.size() > 1) {
-            problems.push_back(
-                concat({choice.subjects[slots[0]]->name, " steht in ", slotList(slots),
-                        "; es kann nur in einer Prüfung vorkommen."}));
+            problems.push_back(message::inOneExamOnly(choice.subjects[slots[0]]->name, slots));
         }
     }
 }
@@ -67,17 +50,14 @@ void checkOnce(const Choice& choice, std::vector<std::string>& problems) {
 void checkWrittenOnce(const Choice& choice, std::vector<std::string>& problems) {
     constexpr std::pair<int32_t, std::string_view> kKinds[] = {{Spr, "Fremdsprachen"},
                                                                {Nat, "Naturwissenschaften"}};
-    constexpr std::string_view kNumbers[] = {"", "", "zwei", "drei", "vier"};
     for (const auto& [column, kind] : kKinds) {
         const auto slots = slotsWith(choice, column, kExamSlots - 1);
         if (slots.size() > 1) {
-            std::string which;
+            std::vector<std::string_view> subjects;
             for (std::size_t s : slots) {
-                which += concat(
-                    {which.empty() ? "" : ", ", choice.subjects[s]->name, " in ", slotName(s)});
+                subjects.push_back(choice.subjects[s]->name);
             }
-            problems.push_back(concat({kNumbers[slots.size()], " schriftliche ", kind, " (", which,
-                                       "); nur eine kann schriftlich geprüft werden."}));
+            problems.push_back(message::writtenTwice(kind, subjects, slots));
         }
     }
 }
@@ -91,8 +71,7 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
     }
     for (std::size_t s = 0; s < kExamSlots - 1; ++s) {
         if (choice.subjects[s] == oral) {
-            problems.push_back(concat({oral->name, " steht in ", slotList({s, P5}),
-                                       "; kein Fach wird zweimal geprüft."}));
+            problems.push_back(message::sameSubjectTwice(oral->name, s));
         }
     }
 }
@@ -111,6 +90,27 @@ const SelectionCommand& commandOf(int32_t row, int32_t column) {
     return *table[std::size_t(row)][std::size_t(column)];
 }
 
+constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+
+// The key's bytes mixed eight at a time; the last eight are read as the last word, so that no
+// byte after the key is read.
+uint64_t hashOf(std::string_view key, bool joined) {
+    uint64_t hash = key.size() * 2 + (joined ? 1 : 0);
+    if (key.size() >= 8) {
+        for (std::size_t i = 0; i + 8 < key.size(); i += 8) {
+            hash = (hash ^ scan::wordAt(key.data() + i)) * kMix;
+        }
+        hash = (hash ^ scan::wordAt(key.data() + key.size() - 8)) * kMix;
+    } else {
+        uint64_t word = 0;
+        for (char c : key) {
+            word = word << 8 | static_cast<unsigned char>(c);
+        }
+        hash = (hash ^ word) * kMix;
+    }
+    return hash ^ (hash >> 29);
+}
+
 }  // namespace
 
 std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::string>& problems) {
@@ -123,16 +123,15 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
         }
         choice.subjects[s] = findSubject(cell);
         if (choice.subjects[s] == nullptr) {
-            problems.push_back(unknownName(slotName(s), cell, false));
+            problems.push_back(unknownName(s, cell));
         } else if (oralOnly(*choice.subjects[s]) && s != P5) {
-            problems.push_back(concat({"Spalte ", slotName(s), ": ", choice.subjects[s]->name,
-                                       " wird nur mündlich in P5 geprüft."}));
+            problems.push_back(message::oralOnly(s, choice.subjects[s]->name));
         }
     }
     if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {
         choice.bll = findField(bll);
         if (!choice.bll) {
-            problems.push_back(unknownName("BLL", bll, true));
+            problems.push_back(unknownName(kExamSlots, bll));
         }
     }
     // Among the subjects that are known, also when others are not.
@@ -162,6 +161,41 @@ ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
         outcome.result = checkChoice(*read);
     }
     return outcome;
+}
+
+const ChoiceOutcome& ChoiceCache::find(const ChoiceCells& cells, std::string_view joined) {
+    const bool isJoined = !joined.empty();
+    const std::string_view key = isJoined ? joined : cellsKey(cells);
+    if (key.empty() || key.size() > kLongestKey) {
+        uncached_ = outcomeOf(cells);
+        return uncached_;
+    }
+    if (places_.empty() || entries_.size() == kKept) {
+        places_.assign(kPlaces, kEmpty);
+        entries_.clear();
+    }
+    const uint64_t hash = hashOf(key, isJoined);
+    std::size_t at = hash & (kPlaces - 1);
+    for (; places_[at] != kEmpty; at = (at + 1) & (kPlaces - 1)) {
+        const Entry& entry = entries_[places_[at]];
+        if (entry.hash == hash && entry.joined == isJoined && entry.key == key) {
+            return entry.outcome;
+        }
+    }
+    places_[at] = uint32_t(entries_.size());
+    return entries_.emplace_back(Entry{std::string(key), isJoined, hash, outcomeOf(cells)}).outcome;
+}
+
+// The cells one after the other, each after a byte of its length, so that no two different rows
+// of cells give the same key. Empty when the key would be longer than kLongestKey.
+std::string_view ChoiceCache::cellsKey(const ChoiceCells& cells) {
+    key_.clear();
+    for (std::string_view cell : {cells.slots[0], cells.slots[1], cells.slots[2], cells.slots[3],
+                                  cells.slots[4], cells.bll}) {
+        key_ += static_cast<char>(cell.size());  // a cell too long for it makes the key too long
+        key_ += cell;
+    }
+    return key_.size() <= kLongestKey ? std::string_view(key_) : std::string_view();
 }
 
 }  // namespace abitur::batch

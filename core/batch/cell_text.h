@@ -1,0 +1,48 @@
+// What counts of a cell's text (blanks around it do not), and how it is shown on a terminal.
+// Inline: every line's cells are trimmed and shown.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace abitur::batch {
+
+// The cell without the spaces and tabs around it.
+inline std::string_view trimmed(std::string_view cell) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && blank(cell.front())) {
+        cell.remove_prefix(1);
+    }
+    while (!cell.empty() && blank(cell.back())) {
+        cell.remove_suffix(1);
+    }
+    return cell;
+}
+
+inline bool isBlankCell(std::string_view cell) {
+    return trimmed(cell).empty();
+}
+
+// Appends the text with each control character (C0, DEL, C1) replaced by U+FFFD, so that no text
+// of a file can steer a terminal.
+inline void appendShown(std::string& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != 0x7F && byte != 0xC2) {
+            continue;  // the usual byte, decided by the first look
+        }
+        // C0 and DEL, or U+0080 to U+009F (C1) in UTF-8.
+        const bool c1 =
+            byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (byte != 0xC2 || c1) {
+            out.append(text.substr(start, i - start));
+            out += "\xEF\xBF\xBD";  // U+FFFD
+            i += c1 ? 1 : 0;
+            start = i + 1;
+        }
+    }
+    out.append(text.substr(start));
+}
+
+}  // namespace abitur::batch

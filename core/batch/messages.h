@@ -1,0 +1,65 @@
+// The reader's German messages, all here, each returning its whole sentence, and the means to
+// write them (one call and one allocation per message, which keeps the page's WebAssembly small).
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report_columns.h"
+#include "year_group.h"
+
+namespace abitur::batch {
+
+std::string concat(std::initializer_list<std::string_view> parts);
+std::string number(std::size_t n);          // in decimal digits
+std::string quoted(std::string_view text);  // between German quotation marks: „text“
+
+namespace message {
+
+// Why a file cannot be read. binaryFile: a NUL byte on the line; the file's first bytes tell
+// what it most likely is (UTF-16, a workbook). noHeader: by the lines that are not empty among
+// the first 20, the first one's text, and the line that named most of the slots, if any.
+std::string binaryFile(std::string_view fileStart, std::size_t line);
+std::string unreadableLine(std::size_t line);  // in neither encoding
+std::string lineTooLong(std::size_t line, bool inQuote);
+std::string quoteNeverClosed(std::size_t line);
+std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_view firstText,
+                     const Header* mostNamed);
+// Two columns of the header name the same choice column (`which`: "P1" to "P5" or "BLL").
+std::string namedTwice(const Header& header, std::size_t first, std::size_t second,
+                       std::string_view which);
+
+// A line's error, "Zeile 4, Spalte P3: …" or "Zeile 4: Deutsch steht …", its problems one after
+// the other, written into `out` (its memory kept from line to line). Returns the part after the
+// line's number. Precondition: there is a problem.
+std::string_view lineError(std::size_t line, const std::vector<std::string>& problems,
+                           const std::vector<std::string>& choiceProblems, std::string& out);
+
+// A line's problems apart from its choice. extraCells: empty when the cells beyond the header's
+// width are blank.
+std::string otherEncoding(bool fileIsUtf8);
+std::string textAfterQuote(const Header& header, std::size_t column);
+std::string extraCells(std::size_t width, std::span<const std::string_view> cells);
+
+// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: without
+// a nearest name when the cell holds no letter. writtenTwice: `kind` "Fremdsprachen" or
+// "Naturwissenschaften", each subject with its slot.
+std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest);
+std::string oralOnly(std::size_t slot, std::string_view subject);
+std::string inOneExamOnly(std::string_view subject, const std::vector<std::size_t>& slots);
+std::string writtenTwice(std::string_view kind, const std::vector<std::string_view>& subjects,
+                         const std::vector<std::size_t>& slots);
+std::string sameSubjectTwice(std::string_view subject, std::size_t written);
+
+// "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
+// Fehlern."; "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen." (empty when no
+// line before the header was passed over).
+std::string summary(const Tally& tally);
+std::string skippedLines(const Header& header);
+
+}  // namespace message
+}  // namespace abitur::batch
