@@ -16,15 +16,34 @@ bool hasLetter(std::string_view text) {
     });
 }
 
+// Where the names that the reader knows are listed, for a message about a name it does not know.
+constexpr std::string_view kKnownNames =
+    "; die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste „Bekannte Namen“ "
+    "der Seite.";
+
 std::string unknownName(std::string_view column, std::string_view cell, bool field) {
+    const std::string start = concat({"Spalte ", column, ": ", quoted(cell)});
     if (!hasLetter(cell)) {
-        return concat({"Spalte ", column, ": ", quoted(cell),
-                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
+        return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
+                              : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");
     }
-    return concat({"Spalte ", column, ": ", quoted(cell),
-                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
-                   " (am nächsten kommt ", quoted(nearestName(cell, field)), ")."});
+    const UnknownName why = explainUnknownName(cell, field);
+    const std::string_view unknown =
+        field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach";
+    switch (why.kind) {
+        case UnknownName::Kind::ambiguous:
+            return concat({start, " kann ", why.name, " oder ", why.other,
+                           " heißen; bitte das Fach ausschreiben."});
+        case UnknownName::Kind::withoutColumn:
+            return concat({start,
+                           cell == why.name ? " ist" : concat({" steht für ", why.name, ","}),
+                           " ein Fach, für das das Fenster keine Spalte hat."});
+        case UnknownName::Kind::slip:
+            return concat({start, unknown, " (am nächsten kommt ", quoted(why.name), ")."});
+        case UnknownName::Kind::unknown:
+            break;
+    }
+    return concat({start, unknown, kKnownNames});
 }
 
 // Some of the slots P1 to P5, in order.
