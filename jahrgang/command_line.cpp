@@ -95,12 +95,18 @@ std::string namesText() {
         "  etwa „P1 (eA)“ oder „P5 (mündlich)“.\n";
     text += "Fächer (Spalten P1 bis P5):\n";
     for (const Subject& subject : kSubjects) {
-        text += "  " + std::string(subject.name);
-        for (std::size_t i = 0; i < subject.otherNames.size() && !subject.otherNames[i].empty();
-             ++i) {
-            text += (i == 0 ? ": " : ", ") + std::string(subject.otherNames[i]);
-        }
-        text += oralOnly(subject) ? " (nur P5)\n" : "\n";
+        text += "  " + std::string(subject.name) +
+                (subject.otherNames.empty() ? "" : ": " + std::string(subject.otherNames)) +
+                (oralOnly(subject) ? " (nur P5)\n" : "\n");
+    }
+    text += "Fächer, für die das Fenster keine Spalte hat:\n";
+    for (const SubjectWithoutColumn& subject : kSubjectsWithoutColumn) {
+        text += "  " + std::string(subject.name) + ": " + std::string(subject.otherNames) + "\n";
+    }
+    text += "Kurzformen mehrerer Fächer, die nicht gelesen werden:\n";
+    for (const AmbiguousName& name : kAmbiguousNames) {
+        text += "  " + std::string(name.name) + " (" + std::string(name.subjects[0]) + " oder " +
+                std::string(name.subjects[1]) + ")\n";
     }
     text += "Aufgabenfelder (Spalte BLL; auch ein Fach steht für sein Aufgabenfeld):\n";
     for (const FieldNames& field : kFieldNames) {
@@ -113,7 +119,8 @@ std::string namesText() {
         text += "  " + line + "\n";
     }
     return text +
-           "Groß- und Kleinschreibung zählt nicht; ä, ö, ü und ß auch als ae, oe, ue und ss.\n"
+           "Groß- und Kleinschreibung, Leerzeichen und Punkte zählen nicht; ä, ö, ü und ß auch\n"
+           "als ae, oe, ue und ss.\n"
            "Die langen Namen der Aufgabenfelder auch gebeugt und mit „Aufgabenfeld“.\n";
 }
 

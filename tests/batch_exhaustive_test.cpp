@@ -34,10 +34,8 @@ std::vector<Spelling> spellingsOf(int32_t column) {
             continue;
         }
         spellings.push_back({&subject, subject.name});
-        for (std::string_view other : subject.otherNames) {
-            if (!other.empty()) {
-                spellings.push_back({&subject, other});
-            }
+        for (std::string_view other : otherNames(subject)) {
+            spellings.push_back({&subject, other});
         }
     }
     return spellings;

@@ -26,10 +26,8 @@ TEST(AcceptedNamesTest, EverySpellingNamesItsSubjectInAnyCaseAndNoOtherOne) {
     for (const Subject& subject : kSubjects) {
         EXPECT_TRUE(subject.column >= 0 && subject.column <= 7 && subject.column != 8);
         std::vector<std::string_view> spellings{subject.name};
-        for (std::string_view other : subject.otherNames) {
-            if (!other.empty()) {
-                spellings.push_back(other);
-            }
+        for (std::string_view other : otherNames(subject)) {
+            spellings.push_back(other);
         }
         for (std::string_view spelling : spellings) {
             SCOPED_TRACE(std::string(spelling));
@@ -43,13 +41,28 @@ TEST(AcceptedNamesTest, EverySpellingNamesItsSubjectInAnyCaseAndNoOtherOne) {
     }
 }
 
-TEST(AcceptedNamesTest, UmlautsMayBeWrittenOutAndBlanksDoNotCount) {
+TEST(AcceptedNamesTest, NamesAsSchoolsWriteThem) {
     const std::pair<const char*, const char*> cases[] = {
         {"FRANZÖSISCH", "Französisch"},
         {"Franzoesisch", "Französisch"},
         {"evangelische\u00A0  Religion", "Evangelische Religion"},
         {"Katholischer   Religionsunterricht", "Katholische Religion"},
         {"GEOGRAPHIE", "Geografie"},
+        // Dots and blanks do not count.
+        {"Gesch.", "Geschichte"},
+        {"Ev. Religion", "Evangelische Religion"},
+        {"ev.Religion", "Evangelische Religion"},
+        {"evang. Religionslehre", "Evangelische Religion"},
+        {"kath. Religion", "Katholische Religion"},
+        {"M a", "Mathematik"},
+        // Religion alone, and the short forms of both.
+        {"Religion", "Religion"},
+        {"Religionslehre", "Religion"},
+        {"Re", "Religion"},
+        {"eR", "Evangelische Religion"},
+        {"kR", "Katholische Religion"},
+        {"Erdkunde", "Geografie"},
+        {"Ek", "Geografie"},
     };
     for (const auto& [cell, subject] : cases) {
         ASSERT_NE(findSubject(cell), nullptr) << cell;
@@ -76,27 +89,52 @@ TEST(AcceptedNamesTest, FieldsByTheirNamesWithEndingsAndShortForms) {
     }
 }
 
-TEST(AcceptedNamesTest, WhatNamesNothingGetsTheNearestName) {
+// A slip is offered its name only when that is plainly meant; a short form never gets another
+// subject's name, and what could mean two subjects or has no column is told as such.
+TEST(AcceptedNamesTest, WhatNamesNothingIsExplained) {
+    using Kind = UnknownName::Kind;
     struct Case {
         const char* cell;
         bool fields;
-        const char* nearest;
+        Kind kind;
+        const char* name;
     };
     const Case cases[] = {
-        {"Englich", false, "Englisch"},
-        {"mathematk", false, "Mathematik"},
-        {"Infromatik", false, "Informatik"},
-        {"Sozialkunde LK", false, "Sozialkunde"},
-        {"gesellschaftswissenschaftlch", true, "gesellschaftswissenschaftlich"},
-        {"mathematisch-naturwissenschaftlich", false, "Naturwissenschaft"},
+        {"Englich", false, Kind::slip, "Englisch"},
+        {"mathematk", false, Kind::slip, "Mathematik"},
+        {"Infromatik", false, Kind::slip, "Informatik"},
+        {"Sozialkunde LK", false, Kind::slip, "Sozialkunde"},
+        {"gesellschaftswissenschaftlch", true, Kind::slip, "gesellschaftswissenschaftlich"},
+        // Too far from any name for its length, or as near to two subjects.
+        {"mathematisch-naturwissenschaftlich", false, Kind::unknown, ""},
+        {"Dt", false, Kind::unknown, ""},
+        {"Rlg", false, Kind::unknown, ""},
+        {"Kunts", false, Kind::unknown, ""},
+        {"Wahlpflicht", false, Kind::unknown, ""},
+        {"Sport", false, Kind::withoutColumn, "Sport"},
+        {"DS", true, Kind::withoutColumn, "Darstellendes Spiel"},
+        {"Gk", false, Kind::ambiguous, "Altgriechisch"},
+        {"r", true, Kind::ambiguous, "Russisch"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findSubject(c.cell), nullptr) << c.cell;
-        EXPECT_EQ(nearestName(c.cell, c.fields), c.nearest) << c.cell;
+        const UnknownName why = explainUnknownName(c.cell, c.fields);
+        EXPECT_EQ(why.kind, c.kind) << c.cell;
+        EXPECT_EQ(why.name, c.name) << c.cell;
     }
-    for (const char* cell : {"wpfl", "Sport", "", "Deutsch Leistungskurs", "Aufgabenfeld"}) {
+    for (const char* cell : {"wpfl", "Sport", "", "Deutsch Leistungskurs", "Aufgabenfeld", "Gk"}) {
         EXPECT_EQ(findSubject(cell), nullptr) << cell;
         EXPECT_FALSE(findField(cell)) << cell;
+    }
+}
+
+// A short form is listed as ambiguous only for two known subjects of different columns.
+TEST(AcceptedNamesTest, AmbiguousShortFormsNameSubjectsOfDifferentColumns) {
+    for (const AmbiguousName& name : kAmbiguousNames) {
+        const Subject* first = findSubject(name.subjects[0]);
+        const Subject* second = findSubject(name.subjects[1]);
+        ASSERT_TRUE(first != nullptr && second != nullptr) << name.name;
+        EXPECT_NE(first->column, second->column) << name.name;
     }
 }
 
@@ -145,11 +183,8 @@ TEST(AcceptedNamesTest, TheReadmeListsExactlyTheseNames) {
     text << file.rdbuf();
     const std::string readme = text.str();
     for (const Subject& subject : kSubjects) {
-        std::string row = "| " + std::string(subject.name) + " | ";
-        for (std::size_t i = 0; i < subject.otherNames.size() && !subject.otherNames[i].empty();
-             ++i) {
-            row += (i == 0 ? "" : ", ") + std::string(subject.otherNames[i]);
-        }
+        const std::string row =
+            "| " + std::string(subject.name) + " | " + std::string(subject.otherNames);
         EXPECT_NE(readme.find(row + " |"), std::string::npos) << "README lacks the row " << row;
     }
     for (const FieldNames& names : kFieldNames) {

@@ -120,8 +120,13 @@ TEST(YearGroupReaderTest, ALineTheWindowCouldNotHoldIsAnErrorOfThatLine) {
         {"Englisch;Mathe;Physik;Deutsch;En;",
          "Zeile 2: Englisch steht in P1 und in P5; kein Fach wird zweimal geprüft."},
         {"Deutsch;Englisch;Mathe;Physik;Ges;Sport",
-         "Zeile 2, Spalte BLL: „Sport“ ist weder ein Aufgabenfeld noch ein Fach (am nächsten kommt "
-         "„Spr“)."},
+         "Zeile 2, Spalte BLL: „Sport“ ist ein Fach, für das das Fenster keine Spalte hat."},
+        {"Deutsch;Englisch;Mathe;Physik;Gk;",
+         "Zeile 2, Spalte P5: „Gk“ kann Altgriechisch oder Sozialkunde heißen; bitte das Fach "
+         "ausschreiben."},
+        {"Deutsch;Englisch;Mathe;Physik;Re;Dt",
+         "Zeile 2, Spalte BLL: „Dt“ ist weder ein Aufgabenfeld noch ein Fach; die bekannten Namen "
+         "zeigen „abiturwahl-jahrgang --namen“ und die Liste „Bekannte Namen“ der Seite."},
         {"Deutsch;Englisch;Mathe;Physik;Ges;;Rest",
          "Zeile 2: Die Zeile hat 8 Zellen, die Kopfzeile nur 7; darüber hinaus steht „Rest“."},
         {"\"Deutsch\"x;Englisch;Mathe;Physik;Ges;",

@@ -71,12 +71,14 @@ TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
     for (const char* line :
          {"  P#, PF#, #. PF, #. Prüfungsfach, Prüfungsfach #, Prüfungsfach P#\n  BLL, besondere "
           "Lernleistung\n",
-          "Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n", "  Informatik: Inf, If (nur P5)\n",
-          "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nAufgabenfelder",
+          "Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n",
+          "  Informatik: Inf, If, In (nur P5)\n",
+          "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nFächer, für die das Fenster keine",
+          "  Sport: Spo\n", "  R (Russisch oder Religion)\nAufgabenfelder",
           "  gesellschaftswissenschaftlich, GW\n"}) {
         EXPECT_NE(names.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 5 + 25 + 3 + 4);
+    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 5 + 26 + 5 + 4 + 3 + 5);
 }
 
 class StringSink : public batch::ByteSink {

@@ -11,53 +11,68 @@ namespace abitur::batch {
 
 namespace {
 
-// What a folded name stands for: a subject (its index) or a field.
+// What a name stands for: a subject of kSubjects, a field, a short form of two subjects (of
+// kAmbiguousNames) or a subject without a column (of kSubjectsWithoutColumn); `index` in its table.
 struct Meaning {
-    std::size_t subject = kSubjectCount;  // kSubjectCount: a field name
-    ExamField field = ExamField::literaryField;
+    enum class Kind : uint8_t { subject, field, ambiguous, withoutColumn } kind;
+    std::size_t index = 0;
+    ExamField field = ExamField::literaryField;  // of a subject or a field
 };
 
 using NameTable = std::vector<std::pair<std::string, Meaning>>;
 
 void addSubjects(NameTable& table) {
     for (std::size_t s = 0; s < kSubjects.size(); ++s) {
-        const Meaning meaning{s, fieldOf(kSubjects[s].column)};
-        table.emplace_back(fold(kSubjects[s].name), meaning);
-        for (std::string_view other : kSubjects[s].otherNames) {
-            if (!other.empty()) {
-                table.emplace_back(fold(other), meaning);
-            }
+        const Meaning meaning{Meaning::Kind::subject, s, fieldOf(kSubjects[s].column)};
+        table.emplace_back(nameKey(kSubjects[s].name), meaning);
+        for (std::string_view other : otherNames(kSubjects[s])) {
+            table.emplace_back(nameKey(other), meaning);
         }
     }
 }
 
+// The long names also with the endings of their inflected forms, and with "Aufgabenfeld".
 void addFields(NameTable& table) {
     for (const FieldNames& names : kFieldNames) {
-        const Meaning meaning{kSubjectCount, names.field};
+        const Meaning meaning{Meaning::Kind::field, 0, names.field};
         for (std::string_view name : names.longNames) {
             if (name.empty()) {
                 continue;
             }
             for (std::string_view ending : {"", "e", "es", "en"}) {
-                const std::string form = fold(name) + std::string(ending);
+                const std::string form = nameKey(name) + std::string(ending);
                 table.emplace_back(form, meaning);
-                table.emplace_back(form + " aufgabenfeld", meaning);
+                table.emplace_back(form + "aufgabenfeld", meaning);
             }
         }
         for (std::string_view name : names.shortNames) {
-            if (!name.empty()) {
-                table.emplace_back(fold(name), meaning);
-            }
+            table.emplace_back(nameKey(name), meaning);
         }
     }
 }
 
-// Every folded name, and what it stands for, sorted by the folded name.
+void addUnread(NameTable& table) {
+    for (std::size_t i = 0; i < kAmbiguousNames.size(); ++i) {
+        table.emplace_back(nameKey(kAmbiguousNames[i].name), Meaning{Meaning::Kind::ambiguous, i});
+    }
+    for (std::size_t i = 0; i < kSubjectsWithoutColumn.size(); ++i) {
+        const Meaning meaning{Meaning::Kind::withoutColumn, i};
+        table.emplace_back(nameKey(kSubjectsWithoutColumn[i].name), meaning);
+        for (std::string_view other : otherNames(kSubjectsWithoutColumn[i].otherNames)) {
+            table.emplace_back(nameKey(other), meaning);
+        }
+    }
+}
+
+// Every name's key, and what it stands for, sorted by the key; the empty names of the tables'
+// unused places left out.
 const NameTable& nameTable() {
     static const NameTable table = [] {
         NameTable t;
         addSubjects(t);
         addFields(t);
+        addUnread(t);
+        std::erase_if(t, [](const auto& entry) { return entry.first.empty(); });
         std::sort(t.begin(), t.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         return t;
@@ -66,12 +81,12 @@ const NameTable& nameTable() {
 }
 
 const Meaning* findMeaning(std::string_view cell) {
-    const std::string name = fold(cell);
+    const std::string key = nameKey(cell);
     const NameTable& table = nameTable();
     const auto at =
-        std::lower_bound(table.begin(), table.end(), name,
-                         [](const auto& entry, std::string_view n) { return entry.first < n; });
-    return !name.empty() && at != table.end() && at->first == name ? &at->second : nullptr;
+        std::lower_bound(table.begin(), table.end(), key,
+                         [](const auto& entry, std::string_view k) { return entry.first < k; });
+    return !key.empty() && at != table.end() && at->first == key ? &at->second : nullptr;
 }
 
 // A header cell as column names are compared: folded, without a remark in brackets at its end,
@@ -81,8 +96,7 @@ std::string columnKey(std::string_view cell) {
     if (const std::size_t open = key.find('('); open != std::string::npos && key.back() == ')') {
         key.resize(open);
     }
-    std::erase_if(key, [](char c) { return c == ' ' || c == '.'; });
-    return key;
+    return nameKey(key);
 }
 
 // Whether the key is the pattern with its '#' standing for a digit 1 to 5; that digit's slot.
@@ -115,13 +129,29 @@ std::size_t choiceColumnNamed(std::string_view cell) {
 
 const Subject* findSubject(std::string_view cell) {
     const Meaning* meaning = findMeaning(cell);
-    return meaning != nullptr && meaning->subject < kSubjectCount ? &kSubjects[meaning->subject]
-                                                                  : nullptr;
+    return meaning != nullptr && meaning->kind == Meaning::Kind::subject
+               ? &kSubjects[meaning->index]
+               : nullptr;
 }
 
 std::optional<ExamField> findField(std::string_view cell) {
     const Meaning* meaning = findMeaning(cell);
-    return meaning != nullptr ? std::optional(meaning->field) : std::nullopt;
+    const bool named = meaning != nullptr && (meaning->kind == Meaning::Kind::subject ||
+                                              meaning->kind == Meaning::Kind::field);
+    return named ? std::optional(meaning->field) : std::nullopt;
+}
+
+UnknownName explainUnknownName(std::string_view cell, bool fields) {
+    const Meaning* meaning = findMeaning(cell);
+    if (meaning != nullptr && meaning->kind == Meaning::Kind::ambiguous) {
+        const AmbiguousName& name = kAmbiguousNames[meaning->index];
+        return {UnknownName::Kind::ambiguous, name.subjects[0], name.subjects[1]};
+    }
+    if (meaning != nullptr && meaning->kind == Meaning::Kind::withoutColumn) {
+        return {UnknownName::Kind::withoutColumn, kSubjectsWithoutColumn[meaning->index].name};
+    }
+    const std::string_view nearest = nearestName(cell, fields);
+    return {nearest.empty() ? UnknownName::Kind::unknown : UnknownName::Kind::slip, nearest};
 }
 
 }  // namespace abitur::batch

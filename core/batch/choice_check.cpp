@@ -11,15 +11,19 @@ namespace abitur::batch {
 
 namespace {
 
-// The message for a name that is none, with the nearest accepted name when the cell holds a
-// letter. slot: 0 to 4 for P1 to P5, kExamSlots for BLL.
+// The message for a name that is none, with why it is none when the cell holds a letter. slot: 0
+// to 4 for P1 to P5, kExamSlots for BLL.
 std::string unknownName(std::size_t slot, std::string_view cell) {
     const bool letter = std::any_of(cell.begin(), cell.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                static_cast<unsigned char>(c) >= 0x80;
     });
     const bool field = slot == kExamSlots;
-    return message::unknownName(slot, cell, letter ? nearestName(cell, field) : "");
+    if (!letter) {
+        return message::unknownName(slot, cell, nullptr);
+    }
+    const UnknownName why = explainUnknownName(cell, field);
+    return message::unknownName(slot, cell, &why);
 }
 
 // Some of the slots P1 to P5, in order.

@@ -175,17 +175,32 @@ std::string extraCells(std::size_t width, std::span<const std::string_view> cell
                    "."});
 }
 
-std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest) {
+std::string unknownName(std::size_t slot, std::string_view cell, const UnknownName* why) {
     const bool field = slot == kExamSlots;
-    const std::string_view column = field ? "BLL" : slotName(slot);
-    if (nearest.empty()) {
-        return concat({"Spalte ", column, ": ", quoted(cell),
-                       field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
-                             : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer."});
+    const std::string start =
+        concat({"Spalte ", field ? std::string_view("BLL") : slotName(slot), ": ", quoted(cell)});
+    if (why == nullptr) {
+        return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
+                              : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");
     }
-    return concat({"Spalte ", column, ": ", quoted(cell),
-                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
-                   " (am nächsten kommt ", quoted(nearest), ")."});
+    const std::string_view unknown =
+        field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach";
+    switch (why->kind) {
+        case UnknownName::Kind::ambiguous:
+            return concat({start, " kann ", why->name, " oder ", why->other,
+                           " heißen; bitte das Fach ausschreiben."});
+        case UnknownName::Kind::withoutColumn:
+            return concat({start,
+                           cell == why->name ? " ist" : concat({" steht für ", why->name, ","}),
+                           " ein Fach, für das das Fenster keine Spalte hat."});
+        case UnknownName::Kind::slip:
+            return concat({start, unknown, " (am nächsten kommt ", quoted(why->name), ")."});
+        case UnknownName::Kind::unknown:
+            break;
+    }
+    return concat({start, unknown,
+                   "; die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste "
+                   "„Bekannte Namen“ der Seite."});
 }
 
 std::string oralOnly(std::size_t slot, std::string_view subject) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accepted_names.h"
 #include "report_columns.h"
 #include "year_group.h"
 
@@ -45,10 +46,10 @@ std::string otherEncoding(bool fileIsUtf8);
 std::string textAfterQuote(const Header& header, std::size_t column);
 std::string extraCells(std::size_t width, std::span<const std::string_view> cells);
 
-// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: without
-// a nearest name when the cell holds no letter. writtenTwice: `kind` "Fremdsprachen" or
+// A choice's problems, by slot (0 to 4 for P1 to P5, kExamSlots for BLL). unknownName: why the
+// cell names nothing, nullptr when it holds no letter. writtenTwice: `kind` "Fremdsprachen" or
 // "Naturwissenschaften", each subject with its slot.
-std::string unknownName(std::size_t slot, std::string_view cell, std::string_view nearest);
+std::string unknownName(std::size_t slot, std::string_view cell, const UnknownName* why);
 std::string oralOnly(std::size_t slot, std::string_view subject);
 std::string inOneExamOnly(std::string_view subject, const std::vector<std::size_t>& slots);
 std::string writtenTwice(std::string_view kind, const std::vector<std::string_view>& subjects,

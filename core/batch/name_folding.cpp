@@ -50,4 +50,10 @@ std::string fold(std::string_view text) {
     return out;
 }
 
+std::string nameKey(std::string_view text) {
+    std::string key = fold(text);
+    std::erase_if(key, [](char c) { return c == ' ' || c == '.'; });
+    return key;
+}
+
 }  // namespace abitur::batch

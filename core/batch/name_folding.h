@@ -14,4 +14,9 @@ inline constexpr std::size_t kLongestName = 96;
 // The folded form, empty when the text is longer than kLongestName.
 std::string fold(std::string_view text);
 
+// The form in which names are looked up: folded, without any blanks and dots ("Ev. Religion",
+// "ev.Religion" and "EvReligion" all give "evreligion"). Empty when the text is longer than
+// kLongestName.
+std::string nameKey(std::string_view text);
+
 }  // namespace abitur::batch

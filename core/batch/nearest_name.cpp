@@ -32,32 +32,34 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-// A name that may be offered for a slip: as written, folded, and whether it names a field.
+// A name that may be offered for a slip: as written, its key, what it names (a subject's index in
+// kSubjects, or kSubjectCount plus a field's) and whether that is a field.
 struct Candidate {
     std::string_view name;
-    std::string folded;
+    std::string key;
+    std::size_t names;
     bool field;
 };
 
-// The subjects' names, then the fields', each folded once.
+// The subjects' names, then the fields', each made a key once.
 const std::vector<Candidate>& candidates() {
     static const std::vector<Candidate> all = [] {
         std::vector<Candidate> c;
-        const auto add = [&c](std::string_view name, bool field) {
+        const auto add = [&c](std::string_view name, std::size_t names, bool field) {
             if (!name.empty()) {
-                c.push_back({name, fold(name), field});
+                c.push_back({name, nameKey(name), names, field});
             }
         };
-        for (const Subject& subject : kSubjects) {
-            add(subject.name, false);
-            for (std::string_view other : subject.otherNames) {
-                add(other, false);
+        for (std::size_t s = 0; s < kSubjects.size(); ++s) {
+            add(kSubjects[s].name, s, false);
+            for (std::string_view other : otherNames(kSubjects[s])) {
+                add(other, s, false);
             }
         }
         for (const FieldNames& names : kFieldNames) {
             for (const auto& list : {names.longNames, names.shortNames}) {
                 for (std::string_view name : list) {
-                    add(name, true);
+                    add(name, kSubjectCount + std::size_t(names.field), true);
                 }
             }
         }
@@ -69,23 +71,33 @@ const std::vector<Candidate>& candidates() {
 }  // namespace
 
 std::string_view nearestName(std::string_view cell, bool fields) {
-    const std::string folded = fold(cell.substr(0, kLongestName));
-    std::string_view nearest;
+    const std::string key = nameKey(cell.substr(0, kLongestName));
+    const Candidate* nearest = nullptr;
     std::size_t distance = static_cast<std::size_t>(-1);
+    std::size_t runnerUp = distance;  // the nearest name of anything else
     for (const Candidate& candidate : candidates()) {
         // The difference of the lengths is a lower bound of the distance.
-        const std::size_t shorter = std::min(folded.size(), candidate.folded.size());
-        const std::size_t longer = std::max(folded.size(), candidate.folded.size());
-        if ((candidate.field && !fields) || longer - shorter >= distance) {
+        const std::size_t shorter = std::min(key.size(), candidate.key.size());
+        const std::size_t longer = std::max(key.size(), candidate.key.size());
+        if ((candidate.field && !fields) || longer - shorter > runnerUp) {
             continue;
         }
-        const std::size_t d = editDistance(folded, candidate.folded);
-        if (d < distance) {
+        const std::size_t d = editDistance(key, candidate.key);
+        if (nearest != nullptr && candidate.names == nearest->names) {
+            if (d < distance) {
+                distance = d;
+                nearest = &candidate;
+            }
+        } else if (d < distance) {
+            runnerUp = distance;
             distance = d;
-            nearest = candidate.name;
+            nearest = &candidate;
+        } else {
+            runnerUp = std::min(runnerUp, d);
         }
     }
-    return nearest;
+    const bool plain = nearest != nullptr && 4 * distance <= key.size() && distance < runnerUp;
+    return plain ? nearest->name : std::string_view();
 }
 
 }  // namespace abitur::batch

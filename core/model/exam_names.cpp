@@ -1,5 +1,6 @@
 #include "exam_names.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rule_evaluation.h"
@@ -10,31 +11,49 @@ namespace abitur {
 // (wpflScience) and "Geo/Soz/Eth EvR/Psy/Rkd/Wil" (wpflSocial). The foreign languages are those
 // of the state's upper schools.
 const std::array<Subject, kSubjectCount> kSubjects{{
-    {"Deutsch", Deu, {"Deu", "De"}},
-    {"Fremdsprache", Spr, {"Spr"}, true},
-    {"Englisch", Spr, {"En", "Eng"}},
-    {"Französisch", Spr, {"Fr", "Frz", "Franz"}},
-    {"Latein", Spr, {"La", "Lat"}},
-    {"Russisch", Spr, {"Ru", "Rus"}},
-    {"Spanisch", Spr, {"Sp", "Spa"}},
-    {"Altgriechisch", Spr, {"Griechisch", "Gr", "Grc"}},
-    {"Musik", wpflLiterary, {"Mu", "Mus"}},
-    {"Kunst", wpflLiterary, {"Ku", "Kun", "Kunsterziehung"}},
-    {"Mathematik", Mat, {"Mat", "Ma", "Mathe"}},
-    {"Naturwissenschaft", Nat, {"Nat"}, true},
-    {"Biologie", Nat, {"Bi", "Bio"}},
-    {"Chemie", Nat, {"Ch", "Che"}},
-    {"Physik", Nat, {"Ph", "Phy"}},
-    {"Informatik", wpflScience, {"Inf", "If"}},
-    {"Geschichte", Ges, {"Ges", "Ge", "Gesch"}},
-    {"Geografie", wpflSocial, {"Geographie", "Geo"}},
-    {"Sozialkunde", wpflSocial, {"Soz", "Sk"}},
-    {"Ethik", wpflSocial, {"Eth", "Et"}},
-    {"Evangelische Religion", wpflSocial, {"EvR", "ReE", "Evangelischer Religionsunterricht"}},
-    {"Katholische Religion", wpflSocial, {"KaR", "ReK", "Katholischer Religionsunterricht"}},
-    {"Psychologie", wpflSocial, {"Psy"}},
-    {"Rechtskunde", wpflSocial, {"Rkd", "Rk"}},
-    {"Wirtschaftslehre", wpflSocial, {"Wil", "Wi", "Wirtschaft"}},
+    {"Deutsch", Deu, "Deu, De"},
+    {"Fremdsprache", Spr, "Spr", true},
+    {"Englisch", Spr, "En, Eng"},
+    {"Französisch", Spr, "Fr, Frz, Fra, Franz"},
+    {"Latein", Spr, "La, Lat"},
+    {"Russisch", Spr, "Ru, Rus"},
+    {"Spanisch", Spr, "Sp, Spa"},
+    {"Altgriechisch", Spr, "Griechisch, Gr, Grc"},
+    {"Musik", wpflLiterary, "Mu, Mus"},
+    {"Kunst", wpflLiterary, "Ku, Kun, Kunsterziehung"},
+    {"Mathematik", Mat, "Mat, Ma, Mathe"},
+    {"Naturwissenschaft", Nat, "Nat", true},
+    {"Biologie", Nat, "Bi, Bio"},
+    {"Chemie", Nat, "Ch, Che"},
+    {"Physik", Nat, "Ph, Phy"},
+    {"Informatik", wpflScience, "Inf, If, In"},
+    {"Geschichte", Ges, "Ges, Ge, Gesch"},
+    {"Geografie", wpflSocial, "Geographie, Geo, Gg, Erdkunde, Ek"},
+    {"Sozialkunde", wpflSocial, "Soz, Sk"},
+    {"Ethik", wpflSocial, "Eth, Et"},
+    {"Religion", wpflSocial, "Re, Rel, Religionslehre"},
+    {"Evangelische Religion", wpflSocial,
+     "EvR, ER, ReE, Ev. Religion, Evang. Religion, Ev. Religionslehre, Evang. Religionslehre, "
+     "Evangelische Religionslehre, Evangelischer Religionsunterricht"},
+    {"Katholische Religion", wpflSocial,
+     "KaR, KR, ReK, Kath. Religion, Kath. Religionslehre, Katholische Religionslehre, "
+     "Katholischer Religionsunterricht"},
+    {"Psychologie", wpflSocial, "Psy, Ps"},
+    {"Rechtskunde", wpflSocial, "Rkd, Rk"},
+    {"Wirtschaftslehre", wpflSocial, "Wil, Wi, Wirtschaft"},
+}};
+
+const std::array<AmbiguousName, 3> kAmbiguousNames{{
+    {"G", {"Geschichte", "Geografie"}},
+    {"Gk", {"Altgriechisch", "Sozialkunde"}},
+    {"R", {"Russisch", "Religion"}},
+}};
+
+const std::array<SubjectWithoutColumn, 4> kSubjectsWithoutColumn{{
+    {"Sport", "Spo"},
+    {"Darstellendes Spiel", "DS, DSp"},
+    {"Philosophie", "Phil, Philo"},
+    {"Astronomie", "Ast, Astro"},
 }};
 
 const std::array<FieldNames, 3> kFieldNames{{
@@ -129,7 +148,22 @@ std::string_view spokenColumnName(SubjectColumn column) {
 }
 
 std::string_view shortColumnName(SubjectColumn column) {
-    return columnSubject(column).otherNames[0];
+    const std::string_view others = columnSubject(column).otherNames;
+    return others.substr(0, others.find(','));
+}
+
+std::vector<std::string_view> otherNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(", "), list.size());
+        names.push_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 2, list.size()));
+    }
+    return names;
+}
+
+std::vector<std::string_view> otherNames(const Subject& subject) {
+    return otherNames(subject.otherNames);
 }
 
 std::string_view spokenFieldName(ExamField field, bool capital) {

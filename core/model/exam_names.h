@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "choice_matrix.h"
 
@@ -16,10 +17,10 @@ namespace abitur {
 struct Subject {
     std::string_view name;  // full German name, as messages and the README give it
     SubjectColumn column;   // its column of the choice matrix, Deu to wpflSocial
-    // Other spellings: the short name first (for the subject of each of the columns Deu, Spr,
-    // Mat, Nat and Ges, the window's caption of that column), then abbreviations and variants.
-    // Empty ones end the list.
-    std::array<std::string_view, 4> otherNames;
+    // Other spellings, as a list with ", " between them: the short name first (for the subject
+    // of each of the columns Deu, Spr, Mat, Nat and Ges, the window's caption of that column),
+    // then the usual short forms of schools and other variants.
+    std::string_view otherNames;
     // The window's "Spr" and "Nat" name no particular language or science: two of them are
     // never "the same subject twice", as in the window, where P5 may repeat them.
     bool anyOfItsKind = false;
@@ -32,8 +33,27 @@ constexpr bool oralOnly(const Subject& subject) {
 }
 
 // Every subject; the first of each column is the one that the column's buttons name.
-inline constexpr std::size_t kSubjectCount = 25;
+inline constexpr std::size_t kSubjectCount = 26;
 extern const std::array<Subject, kSubjectCount> kSubjects;
+
+// The names of a list written as otherNames is, one by one.
+std::vector<std::string_view> otherNames(std::string_view list);
+std::vector<std::string_view> otherNames(const Subject& subject);
+
+// A short form that schools use for subjects of different columns, so that it names none.
+struct AmbiguousName {
+    std::string_view name;
+    std::array<std::string_view, 2> subjects;  // full names of two subjects of kSubjects
+};
+extern const std::array<AmbiguousName, 3> kAmbiguousNames;
+
+// Subjects of the upper school for which the window has no column: by name and short forms (a
+// list as Subject::otherNames is).
+struct SubjectWithoutColumn {
+    std::string_view name;
+    std::string_view otherNames;
+};
+extern const std::array<SubjectWithoutColumn, 4> kSubjectsWithoutColumn;
 
 // A field's names. The first long name is an adjective ("gesellschaftswissenschaftlich"): with
 // "es Aufgabenfeld" it names the field in the window's texts.
