@@ -1,6 +1,7 @@
 #include "command_line.h"
 
-#include "accepted_names.h"
+#include "column_names.h"
+#include "exam_names.h"
 
 #ifndef ABITURWAHL_VERSION
 #error "ABITURWAHL_NAME and ABITURWAHL_VERSION come from the CMake project"

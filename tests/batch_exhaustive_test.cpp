@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "accepted_names.h"
+#include "name_lookup.h"
 #include "batch_test_support.h"
 #include "display_state.h"
 #include "model_reference.h"

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "accepted_names.h"
+#include "column_names.h"
+#include "name_lookup.h"
 
 namespace abitur::batch {
 namespace {

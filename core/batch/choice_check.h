@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "accepted_names.h"
+#include "name_lookup.h"
 #include "rule_evaluation.h"
 #include "year_group.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "accepted_names.h"
+#include "column_names.h"
 #include "csv_scanner.h"
 #include "messages.h"
 

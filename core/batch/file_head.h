@@ -1,6 +1,6 @@
 // Finding a table's header and separator while the file's start is held: the header is the first
 // line, among the first 20 lines that are not empty, whose cells name all of P1 to P5
-// (accepted_names.h lists the names); the lines above it are titles, group headings or empty
+// (column_names.h lists the names); the lines above it are titles, group headings or empty
 // rows. Excel's first line "sep=;" names the separator; else the header is searched under each of
 // ; TAB , at once, and the separator that finds it on the earliest line is the file's. The bytes
 // held are thus scanned once under each separator tried, and once more as the table's lines.

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "accepted_names.h"
+#include "name_lookup.h"
 #include "report_columns.h"
 #include "year_group.h"
 

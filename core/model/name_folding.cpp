@@ -1,6 +1,6 @@
 #include "name_folding.h"
 
-namespace abitur::batch {
+namespace abitur {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string nameKey(std::string_view text) {
     return key;
 }
 
-}  // namespace abitur::batch
+}  // namespace abitur

@@ -1,10 +1,8 @@
-// Finding what a year group's table names: a subject or a field in a cell, by any of the names
-// that the model's table (exam_names.h) gives it, and the choice columns by the names its header
-// may give them, written here. The README and the command's --namen list them all, and a test
-// holds the README and these tables equal.
+// What a written name means: a subject or a field, by any of the names that the table of names
+// (exam_names.h) gives it, as a year group's table writes them; and, for a name that means
+// neither, why not.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,9 +10,8 @@
 
 #include "choice_matrix.h"
 #include "exam_names.h"
-#include "year_group.h"
 
-namespace abitur::batch {
+namespace abitur {
 
 // The subject a cell names, by any of its names, in any case; ä, ö, ü and ß may be written as
 // ae, oe, ue and ss; blanks and dots do not count ("Gesch.", "Ev. Religion"). nullptr when the
@@ -44,19 +41,4 @@ struct UnknownName {
 };
 UnknownName explainUnknownName(std::string_view cell, bool fields);
 
-// The names a header cell may give the column of a slot, as schools write them: '#' stands for
-// the slot's number, 1 to 5. Compared in any case, with ä, ö, ü and ß also written out, without
-// blanks and dots, and without a remark in brackets at the end ("P1 (eA)", "P5 (mündlich)").
-inline constexpr std::array<std::string_view, 6> kSlotColumnNames{
-    "P#", "PF#", "#. PF", "#. Prüfungsfach", "Prüfungsfach #", "Prüfungsfach P#"};
-// The names of the BLL's column, compared alike.
-inline constexpr std::array<std::string_view, 2> kBllColumnNames{"BLL", "besondere Lernleistung"};
-
-// What choiceColumnNamed gives for the BLL's column, and for a column that holds no choice.
-inline constexpr std::size_t kBllColumnName = kExamSlots;
-inline constexpr std::size_t kNoChoiceColumn = kExamSlots + 1;
-
-// The choice column a header cell names: 0-4 for P1 to P5, kBllColumnName or kNoChoiceColumn.
-std::size_t choiceColumnNamed(std::string_view cell);
-
-}  // namespace abitur::batch
+}  // namespace abitur

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace abitur::batch {
+namespace abitur {
 
 // Longer texts name nothing; the longest accepted name folds to 59 bytes.
 inline constexpr std::size_t kLongestName = 96;
@@ -19,4 +19,4 @@ std::string fold(std::string_view text);
 // kLongestName.
 std::string nameKey(std::string_view text);
 
-}  // namespace abitur::batch
+}  // namespace abitur

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "accepted_names.h"
 #include "name_folding.h"
+#include "name_lookup.h"
 
-namespace abitur::batch {
+namespace abitur {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string_view nearestName(std::string_view cell, bool fields) {
     return plain ? nearest->name : std::string_view();
 }
 
-}  // namespace abitur::batch
+}  // namespace abitur

@@ -1,0 +1,28 @@
+// The names a year group's header may give the choice columns, as schools write them. The
+// README and the command's --namen list them, and a test holds the README and this table equal.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "year_group.h"
+
+namespace abitur::batch {
+
+// The names a header cell may give the column of a slot, as schools write them: '#' stands for
+// the slot's number, 1 to 5. Compared in any case, with ä, ö, ü and ß also written out, without
+// blanks and dots, and without a remark in brackets at the end ("P1 (eA)", "P5 (mündlich)").
+inline constexpr std::array<std::string_view, 6> kSlotColumnNames{
+    "P#", "PF#", "#. PF", "#. Prüfungsfach", "Prüfungsfach #", "Prüfungsfach P#"};
+// The names of the BLL's column, compared alike.
+inline constexpr std::array<std::string_view, 2> kBllColumnNames{"BLL", "besondere Lernleistung"};
+
+// What choiceColumnNamed gives for the BLL's column, and for a column that holds no choice.
+inline constexpr std::size_t kBllColumnName = kExamSlots;
+inline constexpr std::size_t kNoChoiceColumn = kExamSlots + 1;
+
+// The choice column a header cell names: 0-4 for P1 to P5, kBllColumnName or kNoChoiceColumn.
+std::size_t choiceColumnNamed(std::string_view cell);
+
+}  // namespace abitur::batch
