@@ -183,24 +183,20 @@ std::string unknownName(std::size_t slot, std::string_view cell, const UnknownNa
         return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
                               : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");
     }
-    const std::string_view unknown =
-        field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach";
-    switch (why->kind) {
-        case UnknownName::Kind::ambiguous:
-            return concat({start, " kann ", why->name, " oder ", why->other,
-                           " heißen; bitte das Fach ausschreiben."});
-        case UnknownName::Kind::withoutColumn:
-            return concat({start,
-                           cell == why->name ? " ist" : concat({" steht für ", why->name, ","}),
-                           " ein Fach, für das das Fenster keine Spalte hat."});
-        case UnknownName::Kind::slip:
-            return concat({start, unknown, " (am nächsten kommt ", quoted(why->name), ")."});
-        case UnknownName::Kind::unknown:
-            break;
+    if (why->kind == UnknownName::Kind::ambiguous) {
+        return concat({start, " kann ", why->name, " oder ", why->other,
+                       " heißen; bitte das Fach ausschreiben."});
     }
-    return concat({start, unknown,
-                   "; die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste "
-                   "„Bekannte Namen“ der Seite."});
+    if (why->kind == UnknownName::Kind::withoutColumn) {
+        return concat({start, cell == why->name ? " ist" : concat({" steht für ", why->name, ","}),
+                       " ein Fach, für das das Fenster keine Spalte hat."});
+    }
+    return concat({start,
+                   field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
+                   why->kind == UnknownName::Kind::slip
+                       ? concat({" (am nächsten kommt ", quoted(why->name), ")."})
+                       : "; die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste "
+                         "„Bekannte Namen“ der Seite."});
 }
 
 std::string oralOnly(std::size_t slot, std::string_view subject) {
