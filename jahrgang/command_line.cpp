@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include "column_names.h"
-#include "exam_names.h"
+#include "name_lookup.h"
 
 #ifndef ABITURWAHL_VERSION
 #error "ABITURWAHL_NAME and ABITURWAHL_VERSION come from the CMake project"
@@ -94,35 +94,16 @@ std::string namesText() {
     text +=
         "  ohne Leerzeichen und Punkte verglichen, mit einer Bemerkung in Klammern dahinter,\n"
         "  etwa „P1 (eA)“ oder „P5 (mündlich)“.\n";
-    text += "Fächer (Spalten P1 bis P5):\n";
-    for (const Subject& subject : kSubjects) {
-        text += "  " + std::string(subject.name) +
-                (subject.otherNames.empty() ? "" : ": " + std::string(subject.otherNames)) +
-                (oralOnly(subject) ? " (nur P5)\n" : "\n");
-    }
-    text += "Fächer, für die das Fenster keine Spalte hat:\n";
-    for (const SubjectWithoutColumn& subject : kSubjectsWithoutColumn) {
-        text += "  " + std::string(subject.name) + ": " + std::string(subject.otherNames) + "\n";
-    }
-    text += "Kurzformen mehrerer Fächer, die nicht gelesen werden:\n";
-    for (const AmbiguousName& name : kAmbiguousNames) {
-        text += "  " + std::string(name.name) + " (" + std::string(name.subjects[0]) + " oder " +
-                std::string(name.subjects[1]) + ")\n";
-    }
-    text += "Aufgabenfelder (Spalte BLL; auch ein Fach steht für sein Aufgabenfeld):\n";
-    for (const FieldNames& field : kFieldNames) {
-        std::string line;
-        for (const auto& names : {field.longNames, field.shortNames}) {
-            for (std::string_view name : names) {
-                line += name.empty() ? "" : (line.empty() ? "" : ", ") + std::string(name);
-            }
+    for (const NameList& list : knownNameLists()) {
+        text += list.heading + "\n";
+        for (const std::string& entry : list.entries) {
+            text += "  " + entry + "\n";
         }
-        text += "  " + line + "\n";
     }
-    return text +
-           "Groß- und Kleinschreibung, Leerzeichen und Punkte zählen nicht; ä, ö, ü und ß auch\n"
-           "als ae, oe, ue und ss.\n"
-           "Die langen Namen der Aufgabenfelder auch gebeugt und mit „Aufgabenfeld“.\n";
+    for (std::string_view sentence : kNameComparison) {
+        text += std::string(sentence) + "\n";
+    }
+    return text;
 }
 
 std::string versionText() {

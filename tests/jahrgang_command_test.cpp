@@ -78,7 +78,8 @@ TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
           "  gesellschaftswissenschaftlich, GW\n"}) {
         EXPECT_NE(names.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 5 + 26 + 5 + 4 + 3 + 5);
+    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'),
+              5 + (1 + 26) + (1 + 4) + (1 + 3) + (1 + 3) + 2);
 }
 
 class StringSink : public batch::ByteSink {

@@ -118,4 +118,36 @@ UnknownName explainUnknownName(std::string_view cell, bool fields) {
     return {nearest.empty() ? UnknownName::Kind::unknown : UnknownName::Kind::slip, nearest};
 }
 
+std::vector<NameList> knownNameLists() {
+    std::vector<NameList> lists(4);
+    lists[0].heading = "Fächer (Spalten P1 bis P5):";
+    for (const Subject& subject : kSubjects) {
+        lists[0].entries.push_back(
+            std::string(subject.name) +
+            (subject.otherNames.empty() ? "" : ": " + std::string(subject.otherNames)) +
+            (oralOnly(subject) ? " (nur P5)" : ""));
+    }
+    lists[1].heading = "Fächer, für die das Fenster keine Spalte hat:";
+    for (const SubjectWithoutColumn& subject : kSubjectsWithoutColumn) {
+        lists[1].entries.push_back(std::string(subject.name) + ": " +
+                                   std::string(subject.otherNames));
+    }
+    lists[2].heading = "Kurzformen mehrerer Fächer, die nicht gelesen werden:";
+    for (const AmbiguousName& name : kAmbiguousNames) {
+        lists[2].entries.push_back(std::string(name.name) + " (" + std::string(name.subjects[0]) +
+                                   " oder " + std::string(name.subjects[1]) + ")");
+    }
+    lists[3].heading = "Aufgabenfelder (Spalte BLL; auch ein Fach steht für sein Aufgabenfeld):";
+    for (const FieldNames& field : kFieldNames) {
+        std::string entry;
+        for (const auto& names : {field.longNames, field.shortNames}) {
+            for (std::string_view name : names) {
+                entry += name.empty() ? "" : (entry.empty() ? "" : ", ") + std::string(name);
+            }
+        }
+        lists[3].entries.push_back(entry);
+    }
+    return lists;
+}
+
 }  // namespace abitur

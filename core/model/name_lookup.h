@@ -3,10 +3,13 @@
 // neither, why not.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "choice_matrix.h"
 #include "exam_names.h"
@@ -40,5 +43,18 @@ struct UnknownName {
     std::string_view other;
 };
 UnknownName explainUnknownName(std::string_view cell, bool fields);
+
+// The known names as lists for people, each under its heading ("Fächer (Spalten P1 bis P5):"),
+// then how names are compared: what the command's --namen and the page's list "Bekannte Namen"
+// show.
+struct NameList {
+    std::string heading;
+    std::vector<std::string> entries;  // "Deutsch: Deu, De", "Musik: Mu, Mus (nur P5)"
+};
+std::vector<NameList> knownNameLists();
+inline constexpr std::array<std::string_view, 2> kNameComparison{
+    "Groß- und Kleinschreibung, Leerzeichen und Punkte zählen nicht; ä, ö, ü und ß auch als ae, "
+    "oe, ue und ss.",
+    "Die langen Namen der Aufgabenfelder auch gebeugt und mit „Aufgabenfeld“."};
 
 }  // namespace abitur

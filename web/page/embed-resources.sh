@@ -2,13 +2,14 @@
 # Fills the page's shell: the window's markup, title and arrangements' style (made by the markup
 # tool), as base64 the icon and the two fonts (cut down by the build), and URL-encoded the four
 # pictures (the page's SVG versions in resources/page/), so that the page is one file that loads
-# nothing else; and the year group view's markup and style (web/jahrgang/). The comments of the
-# shell and of the view's style are left out of the page.
+# nothing else; and the year group view's markup and style (web/jahrgang/), with its list of
+# known names (made by the markup tool) in place of the line @JAHRGANG_NAMES@ of its markup. The
+# comments of the shell and of the view's style are left out of the page.
 #   embed-resources.sh TEMPLATE OUTPUT RESOURCES_DIR FONTS_DIR WINDOW_MARKUP TITLE_MARKUP
-#                      ARRANGEMENTS_STYLE JAHRGANG_MARKUP JAHRGANG_STYLE
+#                      ARRANGEMENTS_STYLE JAHRGANG_MARKUP JAHRGANG_STYLE JAHRGANG_NAMES
 set -euo pipefail
 template=$1 output=$2 resources=$3 fonts=$4 window=$5 title_file=$6 arrangements=$7
-jahrgang_markup=$8 jahrgang_style=$9
+jahrgang_markup=$8 jahrgang_style=$9 jahrgang_names=${10}
 b64() { base64 -w0 "$1"; }
 # The file without its comments: /* CSS */ and <!-- HTML -->, each with the line break after it.
 # Neither file has such marks in a string or a script.
@@ -37,7 +38,8 @@ title=${title//\\/\\\\}
 title=${title//&/\\&}
 title=${title//|/\\|}
 uncommented "$jahrgang_style" >"$output.style"
-trap 'rm -f "$output.style"' EXIT
+sed -e "/^@JAHRGANG_NAMES@\$/{r $jahrgang_names" -e "d}" "$jahrgang_markup" >"$output.view"
+trap 'rm -f "$output.style" "$output.view"' EXIT
 sed -e "s|@TITLE@|$title|" \
     -e "s|@ICON@|$(b64 "$resources/abiturwahl.png")|" \
     -e "s|@FONT_REGULAR@|$(b64 "$fonts/AbiturwahlSans-Regular.woff2")|" \
@@ -48,7 +50,7 @@ sed -e "s|@TITLE@|$title|" \
     -e "s|@CLOSING@|$(svg_url "$resources/page/ende.svg")|" \
     -e "/^@WINDOW@\$/{r $window" -e "d}" \
     -e "/^@ARRANGEMENTS@\$/{r $arrangements" -e "d}" \
-    -e "/^@JAHRGANG@\$/{r $jahrgang_markup" -e "d}" \
+    -e "/^@JAHRGANG@\$/{r $output.view" -e "d}" \
     -e "/^@JAHRGANG_STYLE@\$/{r $output.style" -e "d}" \
     <(uncommented "$template") >"$output.tmp"
 mv "$output.tmp" "$output"

@@ -26,29 +26,6 @@ constexpr std::string_view kFontFamily = "'Abiturwahl Sans', 'Liberation Sans', 
 // The label that titles the window, and so the page.
 constexpr std::string_view kHeading = "Label1";
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 // The word with a soft hyphen at each syllable break the touch arrangement knows for it; the
 // designed window's style ignores them (hyphens: none), the touch arrangement breaks there.
 std::string withSyllables(std::string_view word) {
@@ -209,6 +186,29 @@ std::string childrenMarkup(std::size_t parent, const std::vector<std::string>& a
 }
 
 }  // namespace
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
 
 std::string windowMarkup() {
     const LayoutRecord& r = layout::kLayout[0];

@@ -183,16 +183,35 @@ test('a file that is no table says why; a dropped file replaces it', async () =>
     });
 });
 
+test('the list of known names, to which the messages on unknown names point, is there and closed', async () => {
+    await withPage({}, async (session, page) => {
+        const list = await page.evaluate(() => {
+            const details = document.getElementById('jahrgang-names');
+            return {
+                open: details.open,
+                summary: details.querySelector('summary').textContent,
+                items: [...details.querySelectorAll('li')].map((item) => item.textContent),
+            };
+        });
+        assert.equal(list.open, false);
+        assert.equal(list.summary, 'Bekannte Namen');
+        for (const item of ['Deutsch: Deu, De', 'Religion: Re, Rel, Religionslehre (nur P5)', 'Sport: Spo',
+            'Gk (Altgriechisch oder Sozialkunde)', 'gesellschaftswissenschaftlich, GW']) {
+            assert.ok(list.items.includes(item), item);
+        }
+    });
+});
+
 test('the keyboard reaches every control in order, and the switch answers Space', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
         await page.focus('#jahrgang-back');
         const stops = [];
-        for (let i = 0; i < 4; ++i) {
+        for (let i = 0; i < 5; ++i) {
             await page.keyboard.press('Tab');
-            stops.push(await page.evaluate(() => document.activeElement.id));
+            stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.localName));
         }
-        assert.deepEqual(stops, ['jahrgang-file', 'jahrgang-open-only', 'jahrgang-save', 'jahrgang-scroll']);
+        assert.deepEqual(stops, ['summary', 'jahrgang-file', 'jahrgang-open-only', 'jahrgang-save', 'jahrgang-scroll']);
         await page.focus('#jahrgang-open-only');
         await page.keyboard.press('Space');
         assert.equal((await page.evaluate(viewInPage)).rows.length, 13);

@@ -1,0 +1,23 @@
+#include "jahrgang_names_markup.h"
+
+#include "name_lookup.h"
+#include "page_markup.h"
+
+namespace abitur::web {
+
+std::string knownNamesMarkup() {
+    std::string markup = "<details id=\"jahrgang-names\"><summary>Bekannte Namen</summary>\n";
+    for (const NameList& list : knownNameLists()) {
+        markup += "<p>" + escaped(list.heading) + "</p>\n<ul>\n";
+        for (const std::string& entry : list.entries) {
+            markup += "<li>" + escaped(entry) + "</li>\n";
+        }
+        markup += "</ul>\n";
+    }
+    for (std::string_view sentence : kNameComparison) {
+        markup += "<p>" + escaped(sentence) + "</p>\n";
+    }
+    return markup + "</details>";
+}
+
+}  // namespace abitur::web
