@@ -7,6 +7,7 @@
 
 #include "batch_test_support.h"
 #include "csv_report.h"
+#include "messages.h"
 #include "text_report.h"
 
 namespace abitur::batch {
@@ -51,6 +52,18 @@ TEST(TextReportTest, OneLinePerPupilThenTheSummary) {
               "\n"
               "4 Schülerinnen und Schüler: 2 erfüllen alle Regeln, 1 mit offenen Regeln, 1 Zeile "
               "mit Fehlern.\n");
+}
+
+// Numbers in messages and the summary are written as German readers write them.
+TEST(TextReportTest, NumbersInGermanForm) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1.000"}, {99999, "99.999"}, {1234567, "1.234.567"}};
+    for (const auto& [n, written] : cases) {
+        EXPECT_EQ(number(n), written);
+    }
+    EXPECT_EQ(message::summary(Tally{12345, 12000, 340, 5}),
+              "12.345 Schülerinnen und Schüler: 12.000 erfüllen alle Regeln, 340 mit offenen "
+              "Regeln, 5 Zeilen mit Fehlern.");
 }
 
 TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {

@@ -1,23 +1,18 @@
-// The reader's German messages, all here, each returning its whole sentence, and the means to
-// write them (one call and one allocation per message, which keeps the page's WebAssembly small).
+// The reader's German messages, all here, each returning its whole sentence.
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "message_text.h"
 #include "name_lookup.h"
 #include "report_columns.h"
 #include "year_group.h"
 
 namespace abitur::batch {
-
-std::string concat(std::initializer_list<std::string_view> parts);
-std::string number(std::size_t n);          // in decimal digits
-std::string quoted(std::string_view text);  // between German quotation marks: „text“
 
 namespace message {
 
