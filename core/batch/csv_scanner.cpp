@@ -183,7 +183,10 @@ void CsvScanner::endLine(std::string_view piece, std::size_t at) {
     stopped_ = !more;
 }
 
-bool CsvScanner::tooLong() {
+bool CsvScanner::within(std::size_t at) {
+    if (fed_ + at - lineBegin_ <= kLongestLine) {
+        return true;
+    }
     fail(message::lineTooLong(current_.line,
                               state_ == State::quoted || state_ == State::quoteInQuoted));
     return false;

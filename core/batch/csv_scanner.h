@@ -40,8 +40,8 @@ struct ScannedLine {
     // Whether the text is the line as written: it holds no quote, so no cell holds a separator,
     // a quote or a line break.
     bool asWritten = true;
-    std::size_t textAfterQuote = std::string_view::npos;  // the first cell with text after its
-                                                          // closing quote
+    // The first cell with text after its closing quote.
+    std::size_t textAfterQuote = std::string_view::npos;
 };
 
 class CsvScanner {
@@ -109,8 +109,7 @@ class CsvScanner {
                                               std::size_t at, bool roomy);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
-    bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
-    bool tooLong();
+    bool within(std::size_t at);
     void fail(std::string reason);
 
     Receiver& receiver_;
