@@ -143,8 +143,8 @@ bool FileHead::readPrefix(bool atEnd) {
         return false;
     }
     std::string_view bytes = held_;
-    byteOrderMark_ = bytes.starts_with(kByteOrderMark);
-    if (byteOrderMark_) {
+    const bool byteOrderMark = bytes.starts_with(kByteOrderMark);
+    if (byteOrderMark) {
         prefixLength_ = kByteOrderMark.size();
         bytes.remove_prefix(kByteOrderMark.size());
     }
@@ -160,7 +160,7 @@ bool FileHead::readPrefix(bool atEnd) {
         separator_ != 0 ? std::string_view(&separator_, 1) : kSeparators;
     for (char separator : separators) {
         searches_.push_back(
-            std::make_unique<HeaderSearch>(separator, firstLine(), fileStart(), byteOrderMark_));
+            std::make_unique<HeaderSearch>(separator, firstLine(), fileStart(), byteOrderMark));
         searches_.back()->over = !searches_.back()->scanner.feed(lines());
     }
     return true;
