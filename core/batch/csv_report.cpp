@@ -56,7 +56,8 @@ void CsvReport::pupil(const Pupil& pupil) {
     tally_.count(pupil);
     // Cells that need no quotes and hold no formula are the line's text as it stands.
     if (!pupil.joined.empty() &&
-        std::none_of(pupil.cells.begin(), pupil.cells.end(), isFormulaLike)) {
+        std::none_of(pupil.cells.begin(), pupil.cells.end(),
+                     [](std::string_view c) { return isFormulaLike(c); })) {
         text_ += pupil.joined;
     } else {
         for (std::size_t i = 0; i < pupil.cells.size(); ++i) {

@@ -183,10 +183,7 @@ void CsvScanner::endLine(std::string_view piece, std::size_t at) {
     stopped_ = !more;
 }
 
-bool CsvScanner::within(std::size_t at) {
-    if (fed_ + at - lineBegin_ <= kLongestLine) {
-        return true;
-    }
+bool CsvScanner::tooLong() {
     fail(message::lineTooLong(current_.line,
                               state_ == State::quoted || state_ == State::quoteInQuoted));
     return false;

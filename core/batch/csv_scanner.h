@@ -109,7 +109,8 @@ class CsvScanner {
                                               std::size_t at, bool roomy);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
-    bool within(std::size_t at);
+    bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
+    bool tooLong();
     void fail(std::string reason);
 
     Receiver& receiver_;
