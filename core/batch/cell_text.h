@@ -9,10 +9,14 @@ namespace abitur::batch {
 
 // The cell without the spaces and tabs around it.
 inline std::string_view trimmed(std::string_view cell) {
-    const std::size_t first = cell.find_first_not_of(" \t");
-    return first == std::string_view::npos
-               ? std::string_view()
-               : cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && blank(cell.front())) {
+        cell.remove_prefix(1);
+    }
+    while (!cell.empty() && blank(cell.back())) {
+        cell.remove_suffix(1);
+    }
+    return cell;
 }
 
 inline bool isBlankCell(std::string_view cell) {

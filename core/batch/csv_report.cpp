@@ -18,18 +18,23 @@ bool isFormulaLike(std::string_view text) {
 }
 
 void appendCsvCell(std::string& out, std::string_view text, char separator) {
+    const bool neutralised = isFormulaLike(text);
     const bool quoted = std::any_of(text.begin(), text.end(), [separator](char c) {
         return c == separator || c == '"' || c == '\r' || c == '\n';
     });
-    out += quoted ? "\"" : "";
-    out += isFormulaLike(text) ? "'" : "";
+    if (!quoted) {
+        out += neutralised ? "'" : "";
+        out += text;
+        return;
+    }
+    out += neutralised ? "\"'" : "\"";
     for (std::size_t quote = text.find('"'); quote != text.npos; quote = text.find('"')) {
         out += text.substr(0, quote + 1);
         out += '"';  // "" for a quote in the cell
         text.remove_prefix(quote + 1);
     }
     out += text;
-    out += quoted ? "\"" : "";
+    out += '"';
 }
 
 void CsvReport::header(const Header& header) {

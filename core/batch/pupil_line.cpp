@@ -37,11 +37,13 @@ bool PupilLines::line(const ScannedLine& line) {
     // A line with fewer cells than the header has the rest empty.
     const std::size_t cellCount = decoded.cells.size();
     const std::size_t width = header_.names.size();
-    cells_.assign(std::max(cellCount, width), std::string_view());
+    cells_.resize(std::max(cellCount, width));
     for (std::size_t i = 0; i < cellCount; ++i) {
         const CellSpan cell = decoded.cells[i];
         cells_[i] = decoded.text.substr(cell.begin, cell.end - cell.begin);
     }
+    std::fill(cells_.begin() + std::ptrdiff_t(cellCount), cells_.end(), std::string_view());
+    problems_.clear();
     collectProblems(line, decoded.how, cellCount);
     const ChoiceOutcome& outcome = check(line.asWritten && lastChoice_ < cellCount);
     pupil_.line = line.line;
@@ -76,7 +78,6 @@ const ChoiceOutcome& PupilLines::check(bool joinable) {
 // What is wrong with the line apart from its choice: its encoding, text after a closing quote,
 // cells beyond the header's.
 void PupilLines::collectProblems(const ScannedLine& line, Decoded how, std::size_t cellCount) {
-    problems_.clear();
     if (how == Decoded::otherEncoding) {
         problems_.push_back(message::otherEncoding(decoder_.encoding() == Encoding::utf8));
     }
