@@ -1,6 +1,7 @@
 #include "file_head.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "accepted_names.h"
@@ -22,14 +23,9 @@ bool isEmptyLine(std::string_view text) {
 constexpr std::string_view kSeparators = ";\t,";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // Whether "sep=" may name the byte: a tab or a sign of ASCII that is no letter, digit or quote.
 bool mayBeSeparator(char c) {
-    const bool alphanumeric = (c >= '0' && c <= '9') || (lower(c) >= 'a' && lower(c) <= 'z');
-    return c == '\t' || (c > ' ' && c < 0x7F && c != '"' && !alphanumeric);
+    return c == '\t' || (c > ' ' && c < 0x7F && c != '"' && !std::isalnum(c));
 }
 
 }  // namespace
@@ -149,8 +145,9 @@ bool FileHead::readPrefix(bool atEnd) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     const bool sep = bytes.size() >= 5 && mayBeSeparator(bytes[4]) &&
-                     std::equal(bytes.begin(), bytes.begin() + 4,
-                                "sep=", [](char b, char a) { return a == lower(b); });
+                     std::equal(bytes.begin(), bytes.begin() + 4, "sep=", [](char b, char a) {
+                         return a == std::tolower(static_cast<unsigned char>(b));
+                     });
     const std::string_view after = bytes.substr(std::min<std::size_t>(bytes.size(), 5));
     if (sep && (after.empty() || after[0] == '\r' || after[0] == '\n')) {
         separator_ = bytes[4];
