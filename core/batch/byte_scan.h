@@ -76,10 +76,7 @@ class ByteFinder {
         std::size_t k = 0;
         if (b.end - at == kBlock) {
             for (; k < kBlock; k += 16) {
-                const Bits bits = sixteen(p + k);
-                b.found |= uint64_t(bits.found) << k;
-                b.firsts |= uint64_t(bits.firsts) << k;
-                b.highs |= uint64_t(bits.highs) << k;
+                sixteen(p + k, k, b);
             }
         }
         for (; at + k < b.end; ++k) {
@@ -94,13 +91,8 @@ class ByteFinder {
   private:
     static constexpr std::size_t kBlock = 64;
 
-    // A bit for each of the sixteen bytes at p, as in Block.
-    struct Bits {
-        uint32_t found = 0;
-        uint32_t firsts = 0;
-        uint32_t highs = 0;
-    };
-    Bits sixteen(const char* p) const {
+    // The bits of the sixteen bytes at p, those of the block from bit k on.
+    void sixteen(const char* p, std::size_t k, Block& b) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i first = _mm_cmpeq_epi8(v, each_[0]);
@@ -108,10 +100,10 @@ class ByteFinder {
         for (std::size_t i = 1; i < N; ++i) {
             found = _mm_or_si128(found, _mm_cmpeq_epi8(v, each_[i]));
         }
-        return {uint32_t(_mm_movemask_epi8(found)), uint32_t(_mm_movemask_epi8(first)),
-                uint32_t(_mm_movemask_epi8(v))};
+        b.found |= uint64_t(uint32_t(_mm_movemask_epi8(found))) << k;
+        b.firsts |= uint64_t(uint32_t(_mm_movemask_epi8(first))) << k;
+        b.highs |= uint64_t(uint32_t(_mm_movemask_epi8(v))) << k;
 #else
-        Bits bits;
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
             const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
@@ -119,11 +111,10 @@ class ByteFinder {
             for (std::size_t i = 1; i < N; ++i) {
                 marks |= scan::bytesEqual(word, static_cast<unsigned char>(bytes_[i]));
             }
-            bits.found |= scan::gatherHighBits(marks) << half;
-            bits.firsts |= scan::gatherHighBits(first) << half;
-            bits.highs |= scan::gatherHighBits(word & scan::kHighs) << half;
+            b.found |= uint64_t(scan::gatherHighBits(marks)) << (k + half);
+            b.firsts |= uint64_t(scan::gatherHighBits(first)) << (k + half);
+            b.highs |= uint64_t(scan::gatherHighBits(word & scan::kHighs)) << (k + half);
         }
-        return bits;
 #endif
     }
 

@@ -29,13 +29,10 @@ inline void appendShown(std::string& out, std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != 0x7F && byte != 0xC2) {
-            continue;  // the usual byte, decided by the first look
-        }
-        // C0 and DEL, or U+0080 to U+009F (C1) in UTF-8.
+        // C1 is U+0080 to U+009F, in UTF-8 0xC2 before 0x80 to 0x9F.
         const bool c1 =
             byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (byte != 0xC2 || c1) {
+        if (byte < 0x20 || byte == 0x7F || c1) {
             out.append(text.substr(start, i - start));
             out += "\xEF\xBF\xBD";  // U+FFFD
             i += c1 ? 1 : 0;

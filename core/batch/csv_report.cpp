@@ -28,12 +28,12 @@ void appendCsvCell(std::string& out, std::string_view text, char separator) {
         return;
     }
     out += neutralised ? "\"'" : "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
+    for (std::size_t quote = text.find('"'); quote != text.npos; quote = text.find('"')) {
+        out += text.substr(0, quote + 1);
+        out += '"';  // "" for a quote in the cell
+        text.remove_prefix(quote + 1);
     }
+    out += text;
     out += '"';
 }
 
@@ -69,15 +69,12 @@ void CsvReport::pupil(const Pupil& pupil) {
             cell(pupil.cells[i], i == 0);
         }
     }
-    const bool checked = pupil.error.empty();
-    if (checked) {
+    hints_.clear();
+    if (pupil.error.empty()) {
         text_ += verdictCells_[verdictBits(pupil.result)];
+        appendHintList(hints_, pupil.result);
     } else {
         text_.append(kRuleCount, separator_);
-    }
-    hints_.clear();
-    if (checked) {
-        appendHintList(hints_, pupil.result);
     }
     cell(hints_);
     cell(pupil.error);

@@ -1,9 +1,9 @@
 // The report as a table for a spreadsheet: the input's columns as read, in their order, then one
 // column per rule headed by its German name, holding "ja" or "nein" (empty on a line with an
 // error), then "kann ersetzen" (the window's hint texts, joined by ", ") and "Fehler" (the
-// line's error). UTF-8 with byte order mark, the input's separator, CRLF, quoted as RFC 4180.
-// A cell that a spreadsheet would run as a formula (starting with =, +, -, @, tab or CR, and not
-// blank) is written with an apostrophe before it, so that the spreadsheet shows it as text.
+// line's error). UTF-8 with byte order mark, the input's separator, CRLF, quoted as RFC 4180. A
+// cell that a spreadsheet would run as a formula is written with an apostrophe before it, so that
+// the spreadsheet shows it as text.
 #pragma once
 
 #include <array>
@@ -30,8 +30,8 @@ class CsvReport : public Report {
     std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
 };
 
-// Appends one cell as the report writes it: neutralised when formula-like, quoted when it holds
-// the separator, a quote, CR or LF.
+// Appends one cell as the report writes it: with the apostrophe when formula-like, quoted when it
+// holds the separator, a quote, CR or LF.
 void appendCsvCell(std::string& out, std::string_view text, char separator);
 
 // Whether a spreadsheet might run the cell as a formula: it starts with =, +, - or @, or with a

@@ -40,8 +40,8 @@ struct ScannedLine {
     // Whether the text is the line as written: it holds no quote, so no cell holds a separator,
     // a quote or a line break.
     bool asWritten = true;
-    std::size_t textAfterQuote = std::string_view::npos;  // the first cell with text after its
-                                                          // closing quote
+    // The first cell with text after its closing quote.
+    std::size_t textAfterQuote = std::string_view::npos;
 };
 
 class CsvScanner {

@@ -1,6 +1,7 @@
 #include "file_head.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "column_names.h"
@@ -22,14 +23,9 @@ bool isEmptyLine(std::string_view text) {
 constexpr std::string_view kSeparators = ";\t,";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // Whether "sep=" may name the byte: a tab or a sign of ASCII that is no letter, digit or quote.
 bool mayBeSeparator(char c) {
-    const bool alphanumeric = (c >= '0' && c <= '9') || (lower(c) >= 'a' && lower(c) <= 'z');
-    return c == '\t' || (c > ' ' && c < 0x7F && c != '"' && !alphanumeric);
+    return c == '\t' || (c > ' ' && c < 0x7F && c != '"' && !std::isalnum(c));
 }
 
 }  // namespace
@@ -143,14 +139,15 @@ bool FileHead::readPrefix(bool atEnd) {
         return false;
     }
     std::string_view bytes = held_;
-    byteOrderMark_ = bytes.starts_with(kByteOrderMark);
-    if (byteOrderMark_) {
+    const bool byteOrderMark = bytes.starts_with(kByteOrderMark);
+    if (byteOrderMark) {
         prefixLength_ = kByteOrderMark.size();
         bytes.remove_prefix(kByteOrderMark.size());
     }
     const bool sep = bytes.size() >= 5 && mayBeSeparator(bytes[4]) &&
-                     std::equal(bytes.begin(), bytes.begin() + 4,
-                                "sep=", [](char b, char a) { return a == lower(b); });
+                     std::equal(bytes.begin(), bytes.begin() + 4, "sep=", [](char b, char a) {
+                         return a == std::tolower(static_cast<unsigned char>(b));
+                     });
     const std::string_view after = bytes.substr(std::min<std::size_t>(bytes.size(), 5));
     if (sep && (after.empty() || after[0] == '\r' || after[0] == '\n')) {
         separator_ = bytes[4];
@@ -160,7 +157,7 @@ bool FileHead::readPrefix(bool atEnd) {
         separator_ != 0 ? std::string_view(&separator_, 1) : kSeparators;
     for (char separator : separators) {
         searches_.push_back(
-            std::make_unique<HeaderSearch>(separator, firstLine(), fileStart(), byteOrderMark_));
+            std::make_unique<HeaderSearch>(separator, firstLine(), fileStart(), byteOrderMark));
         searches_.back()->over = !searches_.back()->scanner.feed(lines());
     }
     return true;

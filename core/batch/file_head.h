@@ -48,7 +48,6 @@ class FileHead {
 
     std::string held_;
     std::size_t prefixLength_ = 0;
-    bool byteOrderMark_ = false;
     char separator_ = 0;                                   // of the "sep=" line
     std::vector<std::unique_ptr<HeaderSearch>> searches_;  // none while the prefix is not known
     const HeaderSearch* chosen_ = nullptr;

@@ -16,15 +16,12 @@ namespace abitur::batch {
 inline constexpr std::size_t kRuleColumns = kRuleCount;  // "ja" or "nein", one per rule
 inline constexpr std::size_t kReportColumns = kRuleColumns + 2;
 
-inline constexpr std::string_view kHintsColumn = "kann ersetzen";  // the window's hint texts
-inline constexpr std::string_view kErrorColumn = "Fehler";         // the line's error
-
-// The heading of added column `column`: the rules' names, then kHintsColumn and kErrorColumn.
-// Precondition: column < kReportColumns.
+// The heading of added column `column`: the rules' names, then the columns of the window's hint
+// texts and of the line's error. Precondition: column < kReportColumns.
 inline std::string_view reportColumnName(std::size_t column) {
     return column < kRuleColumns    ? ruleName(column)
-           : column == kRuleColumns ? kHintsColumn
-                                    : kErrorColumn;
+           : column == kRuleColumns ? "kann ersetzen"
+                                    : "Fehler";
 }
 
 // The seven verdicts as bits: bit r is set when rule r (from 0) is met.

@@ -17,36 +17,26 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The length of the UTF-8 sequence at bytes[i], or 0 when none starts there: no overlong form, no
-// surrogate, nothing above U+10FFFF.
-std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
-    const unsigned char lead = at(0);
-    const std::size_t length = lead < 0xC2   ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    // The allowed range of the second byte.
-    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    if (length == 0 || i + length > bytes.size() || at(1) < low || at(1) > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if ((at(k) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+// Whether the bytes are valid UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = findHigh(bytes, 0); i < bytes.size(); i = findHigh(bytes, i)) {
-        const std::size_t length = sequenceLength(bytes, i);
-        if (length == 0) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+        const unsigned char lead = at(0);
+        const std::size_t length = lead < 0xC2   ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        // The allowed range of the second byte.
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (length == 0 || i + length > bytes.size() || at(1) < low || at(1) > high) {
             return false;
+        }
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((at(k) & 0xC0) != 0x80) {
+                return false;
+            }
         }
         i += length;
     }

@@ -15,6 +15,7 @@ constexpr std::string_view kGreen = "\x1b[32m";
 constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kBoldRed = "\x1b[1;31m";
 constexpr std::string_view kReset = "\x1b[0m";
+
 }  // namespace
 
 void TextReport::header(const Header& header) {
@@ -28,25 +29,8 @@ void TextReport::header(const Header& header) {
 }
 
 void TextReport::pupil(const Pupil& pupil) {
-    tally_.count(pupil);
-    identification(pupil);
-    verdicts(pupil);
-    text_ += '\n';
-    flushIfFull();
-}
-
-void TextReport::end() {
-    text_ += '\n';
-    text_ += message::summary(tally_);
-    text_ += '\n';
-    if (!skipped_.empty()) {
-        text_ += skipped_;
-        text_ += '\n';
-    }
-}
-
-void TextReport::identification(const Pupil& pupil) {
     using namespace std::string_view_literals;
+    tally_.count(pupil);
     text_ += "Zeile "sv;
     std::array<char, 24> digits;  // without the allocation of a string
     text_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), pupil.line).ptr);
@@ -60,6 +44,19 @@ void TextReport::identification(const Pupil& pupil) {
         }
     }
     text_ += ": "sv;
+    verdicts(pupil);
+    text_ += '\n';
+    flushIfFull();
+}
+
+void TextReport::end() {
+    text_ += '\n';
+    text_ += message::summary(tally_);
+    text_ += '\n';
+    if (!skipped_.empty()) {
+        text_ += skipped_;
+        text_ += '\n';
+    }
 }
 
 void TextReport::verdicts(const Pupil& pupil) {
@@ -92,13 +89,9 @@ void TextReport::verdicts(const Pupil& pupil) {
 }
 
 void TextReport::coloured(std::string_view colour, std::string_view text) {
-    if (colour_) {
-        text_ += colour;
-    }
+    text_ += colour_ ? colour : "";
     text_ += text;
-    if (colour_) {
-        text_ += kReset;
-    }
+    text_ += colour_ ? kReset : "";
 }
 
 }  // namespace abitur::batch

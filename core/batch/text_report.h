@@ -26,7 +26,6 @@ class TextReport : public Report {
     void end() override;
 
   private:
-    void identification(const Pupil& pupil);
     void verdicts(const Pupil& pupil);
     void coloured(std::string_view colour, std::string_view text);
 

@@ -10,8 +10,6 @@ namespace abitur::batch {
 // Before the header is known, the head holds the file's start; then the scanner takes the
 // bytes, and the pupils' lines are read as they come.
 struct YearGroupReader::Parts {
-    explicit Parts(YearGroupSink& sink) : sink(sink) {}
-
     YearGroupSink& sink;
     std::unique_ptr<FileHead> head = std::make_unique<FileHead>();
     std::optional<PupilLines> pupils;
@@ -32,7 +30,7 @@ struct YearGroupReader::Parts {
     }
 };
 
-YearGroupReader::YearGroupReader(YearGroupSink& sink) : parts_(std::make_unique<Parts>(sink)) {}
+YearGroupReader::YearGroupReader(YearGroupSink& sink) : parts_(new Parts{sink}) {}
 
 YearGroupReader::~YearGroupReader() = default;
 

@@ -1,13 +1,9 @@
 // Reads a year group's planned choices from a table saved by a spreadsheet, as its bytes arrive:
-// the header is the first line, among the first lines that are not empty, that names all of P1
-// to P5 (lines above it are passed over); every later line that is not a spreadsheet's empty row
-// is one pupil, checked by the model or with the line's error (naming line, column and value; no
-// verdicts), and every other line is still read. What keeps the file from being read as such a
-// table at all (no header, binary data, a line longer than 64 KiB, text in neither encoding) ends
-// the reading with one error for the whole file.
-//
-// From bytes to pupils: file_head.h finds header and separator while it holds the file's start,
-// csv_scanner.h yields each line's cells, pupil_line.h reads each pupil's line.
+// file_head.h finds the header and the separator while it holds the file's start, csv_scanner.h
+// yields each line's cells, pupil_line.h reads each later line as one pupil's, checked by the
+// model or with the line's error. What keeps the file from being read as such a table at all (no
+// header, binary data, a line longer than 64 KiB, text in neither encoding) ends the reading with
+// one error for the whole file.
 #pragma once
 
 #include <memory>
