@@ -93,7 +93,11 @@ std::string namesText() {
     }
     text +=
         "  ohne Leerzeichen und Punkte verglichen, mit einer Bemerkung in Klammern dahinter,\n"
-        "  etwa „P1 (eA)“ oder „P5 (mündlich)“.\n";
+        "  etwa „P1 (eA)“ oder „P5 (mündlich)“; oder in zwei Zeilen: #, darüber über der\n"
+        "  ersten dieser Spalten ";
+    for (std::string_view name : batch::kSlotGroupNames) {
+        text += std::string(name) + (name == batch::kSlotGroupNames.back() ? ".\n" : ", ");
+    }
     for (const NameList& list : knownNameLists()) {
         text += list.heading + "\n";
         for (const std::string& entry : list.entries) {

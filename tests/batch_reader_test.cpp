@@ -43,9 +43,15 @@ TEST(YearGroupReaderTest, AFileThatIsNoSuchTableIsOneErrorWithItsReason) {
         {"empty", "", "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5."},
         {"only empty rows", "\n;;;\r\n \"\";\t\n", "Die Datei ist leer"},
         {"no choice columns", "\nName;Klasse\nAnna;12a\n",
-         "Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt die Spalten P1 bis P5 (etwa "
-         "„P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die erste nicht leere Zeile "
-         "(Zeile 2): „Name;Klasse“"},
+         "Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt die Spalten P1 bis P5. Die "
+         "erste nicht leere Zeile (Zeile 2): „Name;Klasse“. Eine Kopfzeile nennt die Spalten "
+         "„P1“ bis „P5“ (auch „PF1“, „1. Prüfungsfach“, „Prüfungsfach 1“, …) oder „1“ bis „5“ "
+         "unter einer Zeile, die über ihnen „Prüfungsfächer“ nennt; alle Namen zeigt "
+         "„abiturwahl-jahrgang --namen“."},
+        {"the slots by number without their group above",
+         "Gymnasium Musterstadt;;;;\n;;;;\nName;1;2;3;4;5\n",
+         "Die Datei hat keine Kopfzeile: Zeile 3 nennt die Spalten 1 bis 5, aber die Zeile direkt "
+         "darüber nennt nicht ihre Gruppe, etwa „Prüfungsfächer“. Eine Kopfzeile nennt"},
         {"no header in the first 20 lines that are not empty",
          std::string(20, 'x') + "\n\n" +
              [] {
@@ -57,8 +63,8 @@ TEST(YearGroupReaderTest, AFileThatIsNoSuchTableIsOneErrorWithItsReason) {
              }() +
              kHeader,
          "Die Datei hat keine Kopfzeile: Keine der ersten 20 nicht leeren Zeilen nennt die Spalten "
-         "P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die erste nicht "
-         "leere Zeile (Zeile 1): „xxxxxxxxxxxxxxxxxxxx“"},
+         "P1 bis P5. Die erste nicht leere Zeile (Zeile 1): „xxxxxxxxxxxxxxxxxxxx“. Eine "
+         "Kopfzeile nennt"},
         {"two slots missing", "\nName;P1;P2;P3\n",
          "Der Kopfzeile (Zeile 2) fehlen die Spalten P4 und P5."},
         {"one slot missing", "P1,P2,P3,P4,Name\n", "Der Kopfzeile (Zeile 1) fehlt die Spalte P5."},
@@ -217,6 +223,16 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
          '\t',
          3},
         {"PF1 to PF5", "Name;Klasse;PF1;pf 2;P.F.3;Pf4;PF5;bll\n" + pupil, 1, {}, ';', 2},
+        {"two rows: the numbers under their group, below a title",
+         "Gymnasium Musterstadt;;;;;;;\n;;;;;;;\n;;Prüfungsfächer;;;;;\n"
+         "Name;Klasse;1;2;3;4;5;BLL\n" +
+             pupil,
+         4,
+         {1},
+         ';',
+         5},
+        {"two rows: numbers with dots under PF, the BLL named above only",
+         ";;PF;;;;;BLL\nName;Klasse;1.;2.;3.;4.;5.;\n" + pupil, 2, {}, ';', 3},
         {"1. Prüfungsfach and 1. PF",
          "Name;Klasse;1. Prüfungsfach;2. Pruefungsfach;3.PF;4. PF;5. Prüfungsfach;Besondere "
          "Lernleistung\n" +

@@ -79,7 +79,7 @@ TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
         EXPECT_NE(names.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(std::count(names.begin(), names.end(), '\n'),
-              5 + (1 + 26) + (1 + 4) + (1 + 3) + (1 + 3) + 2);
+              6 + (1 + 26) + (1 + 4) + (1 + 3) + (1 + 3) + 2);
 }
 
 class StringSink : public batch::ByteSink {
@@ -113,8 +113,10 @@ TEST(JahrgangCheckTest, TheExitStatusSaysWhatWasFound) {
         {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;Deu;Englich;Mat;Nat;Ges\n", kFound, ""},
         {"Name;Klasse\n", kCannotRead,
          "abiturwahl-jahrgang: „j.csv“: Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt "
-         "die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). Die "
-         "erste nicht leere Zeile (Zeile 1): „Name;Klasse“\n"},
+         "die Spalten P1 bis P5. Die erste nicht leere Zeile (Zeile 1): „Name;Klasse“. Eine "
+         "Kopfzeile nennt die Spalten „P1“ bis „P5“ (auch „PF1“, „1. Prüfungsfach“, „Prüfungsfach "
+         "1“, …) oder „1“ bis „5“ unter einer Zeile, die über ihnen „Prüfungsfächer“ nennt; alle "
+         "Namen zeigt „abiturwahl-jahrgang --namen“.\n"},
         {header + "Anna;Deu;Spr;Mat;Nat;Ges\nBen;" + std::string(70000, 'x') + "\n", kCannotRead,
          "abiturwahl-jahrgang: „j.csv“: Zeile 3 ist länger als 64 KiB.\n"},
     };

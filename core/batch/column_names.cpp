@@ -1,5 +1,6 @@
 #include "column_names.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,18 @@ std::size_t choiceColumnNamed(std::string_view cell) {
         }
     }
     return kNoChoiceColumn;
+}
+
+std::size_t slotNumbered(std::string_view cell) {
+    const std::string key = columnKey(cell);
+    return key.size() == 1 && key[0] >= '1' && key[0] <= '5' ? std::size_t(key[0] - '1')
+                                                             : kNoChoiceColumn;
+}
+
+bool namesSlotGroup(std::string_view cell) {
+    const std::string key = columnKey(cell);
+    return std::any_of(kSlotGroupNames.begin(), kSlotGroupNames.end(),
+                       [&key](std::string_view name) { return key == columnKey(name); });
 }
 
 }  // namespace abitur::batch

@@ -25,4 +25,16 @@ inline constexpr std::size_t kNoChoiceColumn = kExamSlots + 1;
 // The choice column a header cell names: 0-4 for P1 to P5, kBllColumnName or kNoChoiceColumn.
 std::size_t choiceColumnNamed(std::string_view cell);
 
+// A header of two rows names the slots' columns by their numbers alone ("1" to "5", "1." to
+// "5."), under a row that names their group in the first of them, as a spreadsheet writes a
+// merged cell, by one of these names (compared alike).
+inline constexpr std::array<std::string_view, 4> kSlotGroupNames{"Prüfungsfächer", "Prüfungsfach",
+                                                                 "Abiturprüfungsfächer", "PF"};
+
+// The slot, 0-4, that a header cell names by its number alone; kNoChoiceColumn for none.
+std::size_t slotNumbered(std::string_view cell);
+
+// Whether a cell names the group of the slots' columns.
+bool namesSlotGroup(std::string_view cell);
+
 }  // namespace abitur::batch

@@ -50,6 +50,8 @@ struct HeaderSearch final : CsvScanner::Receiver {
             firstText = nonEmptyLines.size() == 1 ? std::string(decoded.text) : firstText;
             candidate(decoded, line.line);
             over = over || nonEmptyLines.size() == kHeaderSearchLines;
+        } else {
+            above.clear();
         }
         return !over;
     }
@@ -70,36 +72,82 @@ struct HeaderSearch final : CsvScanner::Receiver {
     std::string firstText;            // of the first line that is not empty
     std::optional<Header> mostNamed;  // the line naming the most slots, not all
     std::size_t slotsNamed = 0;       // by that line
+    bool numberedUngrouped = false;   // it named all by number, without their group above
+    std::vector<std::string> above;   // the cells of the line just read, unless it was empty
 };
 
-// A line that is not empty: the header when its cells name all of P1 to P5.
+// Gives the column the choice (0-4, kBllColumnName or kNoChoiceColumn) in the header, unless
+// another column has it already (then the first such clash goes into `twice`). Whether that named
+// one more slot.
+bool place(Header& found, std::size_t column, std::size_t choice, std::string& twice) {
+    if (choice == kNoChoiceColumn) {
+        return false;
+    }
+    const bool bll = choice == kBllColumnName;
+    std::size_t& place = bll ? found.bllColumn : found.slotColumns[choice];
+    if (place == kNoColumn) {
+        place = column;
+        return !bll;
+    }
+    if (twice.empty()) {
+        twice = message::namedTwice(found, place, column, bll ? "BLL" : slotName(choice));
+    }
+    return false;
+}
+
+// The BLL's column of a header of two rows, when only the row above names it.
+void bllFromAbove(Header& found, const std::vector<std::string>& above) {
+    for (std::size_t c = 0; c < above.size() && c < found.names.size(); ++c) {
+        if (found.bllColumn == kNoColumn && !found.isChoiceColumn(c) &&
+            choiceColumnNamed(above[c]) == kBllColumnName) {
+            found.bllColumn = c;
+        }
+    }
+}
+
+// A line that is not empty: the header when its cells name all of P1 to P5, or name them by
+// their numbers under the line above, which names their group.
 void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
     Header found{.separator = scanner.separator(), .line = number};
     found.slotColumns.fill(kNoColumn);
-    std::size_t named = 0;
-    std::string twice;
     for (const CellSpan& cell : line.cells) {
-        const std::size_t column = found.names.size();
         found.names.emplace_back(line.text.substr(cell.begin, cell.end - cell.begin));
-        const std::size_t choice = choiceColumnNamed(found.names.back());
-        if (choice == kNoChoiceColumn) {
-            continue;
-        }
-        const bool bll = choice == kBllColumnName;
-        std::size_t& place = bll ? found.bllColumn : found.slotColumns[choice];
-        if (place == kNoColumn) {
-            place = column;
-            named += bll ? 0 : 1;
-        } else if (twice.empty()) {
-            twice = message::namedTwice(found, place, column, bll ? "BLL" : slotName(choice));
-        }
     }
+    Header byNumber = found;
+    std::size_t named = 0, numbered = 0;
+    std::string twice, twiceByNumber;
+    for (std::size_t c = 0; c < found.names.size(); ++c) {
+        const std::size_t choice = choiceColumnNamed(found.names[c]);
+        named += place(found, c, choice, twice) ? 1 : 0;
+        // By number: the slots by their numbers alone, the BLL by its name.
+        const std::size_t slot = slotNumbered(found.names[c]);
+        const std::size_t byNumberChoice = slot != kNoChoiceColumn    ? slot
+                                           : choice == kBllColumnName ? choice
+                                                                      : kNoChoiceColumn;
+        numbered += place(byNumber, c, byNumberChoice, twiceByNumber) ? 1 : 0;
+    }
+    const std::size_t first =
+        *std::min_element(byNumber.slotColumns.begin(), byNumber.slotColumns.end());
+    const bool grouped = named < kExamSlots && numbered == kExamSlots && first < above.size() &&
+                         namesSlotGroup(above[first]);
+    if (grouped) {
+        bllFromAbove(byNumber, above);
+        found = std::move(byNumber);
+        named = numbered;
+        twice = std::move(twiceByNumber);
+    }
+    above = found.names;
     if (named == kExamSlots) {
-        found.skippedLines.assign(nonEmptyLines.begin(), nonEmptyLines.end() - 1);
+        found.skippedLines.assign(nonEmptyLines.begin(), nonEmptyLines.end() - (grouped ? 2 : 1));
         header = std::move(found);
         error = std::move(twice);
         over = true;
-    } else if (named > slotsNamed) {
+    } else if (numbered == kExamSlots && !numberedUngrouped) {
+        // The closest a file without a header comes: the numbers without their group above.
+        numberedUngrouped = true;
+        slotsNamed = kExamSlots;
+        mostNamed = std::move(byNumber);
+    } else if (!numberedUngrouped && named > slotsNamed) {
         mostNamed = std::move(found);
         slotsNamed = named;
     }
@@ -190,7 +238,8 @@ FileHead::Outcome FileHead::decide() {
     const bool failed = reason->slotsNamed == 0 && !reason->error.empty();
     error_ = failed ? reason->error
                     : message::noHeader(reason->nonEmptyLines, reason->firstText,
-                                        reason->mostNamed ? &*reason->mostNamed : nullptr);
+                                        reason->mostNamed ? &*reason->mostNamed : nullptr,
+                                        reason->numberedUngrouped);
     return Outcome::failed;
 }
 

@@ -41,17 +41,27 @@ std::string quoteNeverClosed(std::size_t line) {
 }
 
 std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_view firstText,
-                     const Header* mostNamed) {
+                     const Header* mostNamed, bool numberedUngrouped) {
+    constexpr std::string_view kNames =
+        " Eine Kopfzeile nennt die Spalten „P1“ bis „P5“ (auch „PF1“, „1. Prüfungsfach“, "
+        "„Prüfungsfach 1“, …) oder „1“ bis „5“ unter einer Zeile, die über ihnen "
+        "„Prüfungsfächer“ nennt; alle Namen zeigt „abiturwahl-jahrgang --namen“.";
     if (nonEmptyLines.empty()) {
         return "Die Datei ist leer: Sie hat keine Kopfzeile mit den Spalten P1 bis P5.";
+    }
+    if (numberedUngrouped) {
+        return concat({"Die Datei hat keine Kopfzeile: Zeile ", number(mostNamed->line),
+                       " nennt die Spalten 1 bis 5, aber die Zeile direkt darüber nennt nicht "
+                       "ihre Gruppe, etwa „Prüfungsfächer“.",
+                       kNames});
     }
     if (mostNamed == nullptr) {
         return concat({"Die Datei hat keine Kopfzeile: ",
                        nonEmptyLines.size() < 20 ? "Keine ihrer Zeilen"
                                                  : "Keine der ersten 20 nicht leeren Zeilen",
-                       " nennt die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder "
-                       "„Prüfungsfach 1“). Die erste nicht leere Zeile (Zeile ",
-                       number(nonEmptyLines.front()), "): ", quoted(excerpt(firstText))});
+                       " nennt die Spalten P1 bis P5. Die erste nicht leere Zeile (Zeile ",
+                       number(nonEmptyLines.front()), "): ", quoted(excerpt(firstText)), ".",
+                       kNames});
     }
     std::vector<std::size_t> missing;
     for (std::size_t s = 0; s < kExamSlots; ++s) {

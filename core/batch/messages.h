@@ -18,13 +18,14 @@ namespace message {
 
 // Why a file cannot be read. binaryFile: a NUL byte on the line; the file's first bytes tell
 // what it most likely is (UTF-16, a workbook). noHeader: by the lines that are not empty among
-// the first 20, the first one's text, and the line that named most of the slots, if any.
+// the first 20, the first one's text, and the line that named most of the slots, if any (with
+// numberedUngrouped: all of them by their numbers, but under no line naming their group).
 std::string binaryFile(std::string_view fileStart, std::size_t line);
 std::string unreadableLine(std::size_t line);  // in neither encoding
 std::string lineTooLong(std::size_t line, bool inQuote);
 std::string quoteNeverClosed(std::size_t line);
 std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_view firstText,
-                     const Header* mostNamed);
+                     const Header* mostNamed, bool numberedUngrouped);
 // Two columns of the header name the same choice column (`which`: "P1" to "P5" or "BLL").
 std::string namedTwice(const Header& header, std::size_t first, std::size_t second,
                        std::string_view which);

@@ -15,7 +15,7 @@ import { after, test } from 'node:test';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
-    asCoordinatorsFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown, printedRowsInPage,
+    asCoordinatorsFile, asTwoRowHeaderFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown, printedRowsInPage,
     printoutProblems, readReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
@@ -137,6 +137,17 @@ test('a coordinator\'s file with sep=, a title and PF1-style columns gives the s
     });
 });
 
+test('a school office\'s export with a header of two rows, the slots numbered under their group', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'export.csv', asTwoRowHeaderFile(bytesOf(examplePath)));
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.status, '„export.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
+            + '6 mit offenen Regeln, 7 Zeilen mit Fehlern. Die Zeile 1 vor der Kopfzeile (Zeile 3) wurde übergangen.');
+        assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
+        assert.deepEqual(view.rows, movedDown(readReport(reportPath).slice(1), 2));
+    });
+});
+
 test('names that look like markup or a formula are shown as text and saved harmless', async () => {
     await withPage({}, async (session, page) => {
         let dialogs = 0;
@@ -165,8 +176,9 @@ test('a file that is no table says why; a dropped file replaces it', async () =>
             ['mappe.xlsx', [0x50, 0x4b, 3, 4, 20, 0, 0, 0], 'Die Datei ist eine Arbeitsmappe (xlsx, ods oder xls), keine '
                 + 'Textdatei. Bitte im Tabellenprogramm als CSV speichern.'],
             ['namen.csv', encode('Name;Klasse\nAnna;12a\n'), 'Die Datei hat keine Kopfzeile: Keine ihrer Zeilen nennt '
-                + 'die Spalten P1 bis P5 (etwa „P1“, „PF1“, „1. Prüfungsfach“ oder „Prüfungsfach 1“). '
-                + 'Die erste nicht leere Zeile (Zeile 1): „Name;Klasse“'],
+                + 'die Spalten P1 bis P5. Die erste nicht leere Zeile (Zeile 1): „Name;Klasse“. Eine Kopfzeile nennt '
+                + 'die Spalten „P1“ bis „P5“ (auch „PF1“, „1. Prüfungsfach“, „Prüfungsfach 1“, …) oder „1“ bis „5“ '
+                + 'unter einer Zeile, die über ihnen „Prüfungsfächer“ nennt; alle Namen zeigt „abiturwahl-jahrgang --namen“.'],
         ];
         for (const [name, bytes, reason] of cases) {
             await handOver(page, name, bytes);

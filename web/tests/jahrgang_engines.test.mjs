@@ -18,7 +18,7 @@ import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
-    asCoordinatorsFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
+    asCoordinatorsFile, asTwoRowHeaderFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
     onPaperInPage, printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
@@ -81,6 +81,16 @@ test(`${engine}: a coordinator's file with sep=, a title and PF1-style columns g
     assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
         'P5 (mündl.)', 'Besondere Lernleistung']);
     assert.deepEqual(view.rows, movedDown(report.slice(1), kLinesAboveHeader));
+});
+
+test(`${engine}: a header of two rows, the slots numbered under their group, gives the same verdicts`, async () => {
+    await fresh();
+    await session.evaluate(handOverInPage, { name: 'export.csv', bytes: asTwoRowHeaderFile(example), how: 'drop' });
+    const view = await session.evaluate(viewInPage);
+    assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/);
+    assert.match(view.status, /Die Zeile 1 vor der Kopfzeile \(Zeile 3\) wurde übergangen\.$/);
+    assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
+    assert.deepEqual(view.rows, movedDown(report.slice(1), 2));
 });
 
 test(`${engine}: names that look like markup are shown as text`, async () => {
