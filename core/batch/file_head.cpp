@@ -76,9 +76,8 @@ struct HeaderSearch final : CsvScanner::Receiver {
     std::vector<std::string> above;   // the cells of the line just read, unless it was empty
 };
 
-// Gives the column the choice (0-4, kBllColumnName or kNoChoiceColumn) in the header, unless
-// another column has it already (then the first such clash goes into `twice`). Whether that named
-// one more slot.
+// Gives the column the choice (0-4, kBllColumnName or kNoChoiceColumn) unless another column has
+// it (the first such clash goes into `twice`). Whether that named one more slot.
 bool place(Header& found, std::size_t column, std::size_t choice, std::string& twice) {
     if (choice == kNoChoiceColumn) {
         return false;
@@ -93,16 +92,6 @@ bool place(Header& found, std::size_t column, std::size_t choice, std::string& t
         twice = message::namedTwice(found, place, column, bll ? "BLL" : slotName(choice));
     }
     return false;
-}
-
-// The BLL's column of a header of two rows, when only the row above names it.
-void bllFromAbove(Header& found, const std::vector<std::string>& above) {
-    for (std::size_t c = 0; c < above.size() && c < found.names.size(); ++c) {
-        if (found.bllColumn == kNoColumn && !found.isChoiceColumn(c) &&
-            choiceColumnNamed(above[c]) == kBllColumnName) {
-            found.bllColumn = c;
-        }
-    }
 }
 
 // A line that is not empty: the header when its cells name all of P1 to P5, or name them by
@@ -131,7 +120,12 @@ void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
     const bool grouped = named < kExamSlots && numbered == kExamSlots && first < above.size() &&
                          namesSlotGroup(above[first]);
     if (grouped) {
-        bllFromAbove(byNumber, above);
+        for (std::size_t c = 0; c < above.size() && c < found.names.size(); ++c) {
+            if (byNumber.bllColumn == kNoColumn && choiceColumnNamed(above[c]) == kBllColumnName &&
+                !byNumber.isChoiceColumn(c)) {
+                byNumber.bllColumn = c;  // the BLL named in the row above only
+            }
+        }
         found = std::move(byNumber);
         named = numbered;
         twice = std::move(twiceByNumber);
