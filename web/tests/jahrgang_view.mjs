@@ -99,14 +99,14 @@ export function asCoordinatorsFile(example) {
     return [...Buffer.from(`${lines.join('\r\n')}\r\n${header}${text.slice(text.indexOf('\r\n'))}`, 'latin1')];
 }
 
-// The example year group (UTF-8, CRLF) under a header of two rows, as a school office's export
-// writes it: a title, then the group heading over the numbered slot columns, then the columns'
-// names; the pupils' lines thus two lines further down.
+// The example year group (Windows-1252, CRLF) under a header of two rows, as a school office's
+// export writes it: a title, then the group heading over the numbered slot columns, then the
+// columns' names; the pupils' lines thus two lines further down.
 export function asTwoRowHeaderFile(example) {
-    const text = Buffer.from(example).toString('utf8');
-    const lines = ['Gymnasium Musterstadt – Kurswahl 2027;;;;;;;;;', ';;;;Prüfungsfächer;;;;;',
+    const text = Buffer.from(example).toString('latin1');
+    const lines = ['Gymnasium Musterstadt \x96 Kurswahl 2027;;;;;;;;;', ';;;;Pr\xfcfungsf\xe4cher;;;;;',
         'Nr;Nachname;Vorname;Kurs;1;2;3;4;5;BLL'];
-    return [...Buffer.from(`${lines.join('\r\n')}${text.slice(text.indexOf('\r\n'))}`, 'utf8')];
+    return [...Buffer.from(`${lines.join('\r\n')}${text.slice(text.indexOf('\r\n'))}`, 'latin1')];
 }
 
 // The report's rows with each error's line number moved down by `lines`.
