@@ -61,6 +61,12 @@ TEST(TextReportTest, NumbersInGermanForm) {
     for (const auto& [n, written] : cases) {
         EXPECT_EQ(number(n), written);
     }
+    // A line far down the file, in the readable report's line and in the table's error.
+    const std::string far =
+        "Name;P1;P2;P3;P4;P5\n" + std::string(1233, '\n') + "Anna;Deu;Englich;;;\n";
+    EXPECT_TRUE(
+        report<TextReport>(far, false).starts_with("Zeile 1.235 · Anna: Fehler: Spalte P2"));
+    EXPECT_NE(report<CsvReport>(far).find(";Zeile 1.235, Spalte P2: „Englich“"), std::string::npos);
     EXPECT_EQ(message::summary(Tally{12345, 12000, 340, 5}),
               "12.345 Schülerinnen und Schüler: 12.000 erfüllen alle Regeln, 340 mit offenen "
               "Regeln, 5 Zeilen mit Fehlern.");

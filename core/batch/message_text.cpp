@@ -1,6 +1,7 @@
 #include "message_text.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "cell_text.h"
@@ -18,11 +19,21 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-std::string number(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, 1, '.');
+void appendNumber(std::string& out, std::size_t n) {
+    std::array<char, 32> text;  // written from its end: the digits, a dot before each three
+    char* at = text.end();
+    for (std::size_t digits = 0; digits == 0 || n != 0; ++digits, n /= 10) {
+        if (digits != 0 && digits % 3 == 0) {
+            *--at = '.';
+        }
+        *--at = char('0' + n % 10);
     }
+    out.append(at, text.end());
+}
+
+std::string number(std::size_t n) {
+    std::string digits;
+    appendNumber(digits, n);
     return digits;
 }
 

@@ -32,8 +32,7 @@ void TextReport::pupil(const Pupil& pupil) {
     using namespace std::string_view_literals;
     tally_.count(pupil);
     text_ += "Zeile "sv;
-    std::array<char, 24> digits;  // without the allocation of a string
-    text_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), pupil.line).ptr);
+    appendNumber(text_, pupil.line);
     std::string_view separator = " · "sv;
     for (std::size_t column : identifying_) {
         const std::string_view cell = trimmed(pupil.cells[column]);
