@@ -71,7 +71,7 @@ std::string noHeader(const std::vector<std::size_t>& nonEmptyLines, std::string_
     }
     return concat({"Der Kopfzeile (Zeile ", number(mostNamed->line), ") ",
                    missing.size() == 1 ? "fehlt die Spalte " : "fehlen die Spalten ",
-                   listed(missing, " und ", slotName), "."});
+                   listed(missing, " und ", slotName), ".", kNames});
 }
 
 std::string namedTwice(const Header& header, std::size_t first, std::size_t second,
