@@ -76,18 +76,16 @@ constexpr std::string_view kWpflSocial =
     "Wahlpflichtfach Geografie, Sozialkunde, Ethik, Religion, Psychologie, Rechtskunde oder "
     "Wirtschaftslehre";
 
-// The first subject of each column up to wpflSocial, found once (after kSubjects, which this
-// file defines above).
-const std::array<const Subject*, wpflSocial + 1> kColumnSubjects = [] {
-    std::array<const Subject*, wpflSocial + 1> found{};
-    for (auto s = kSubjects.rbegin(); s != kSubjects.rend(); ++s) {
-        found[std::size_t(s->column)] = &*s;
-    }
-    return found;
-}();
-
+// The first subject of each column up to wpflSocial, found once.
 const Subject& columnSubject(SubjectColumn column) {
-    return *kColumnSubjects[std::size_t(column)];
+    static const std::array<const Subject*, wpflSocial + 1> found = [] {
+        std::array<const Subject*, wpflSocial + 1> first{};
+        for (auto s = kSubjects.rbegin(); s != kSubjects.rend(); ++s) {
+            first[std::size_t(s->column)] = &*s;
+        }
+        return first;
+    }();
+    return *found[std::size_t(column)];
 }
 
 // Each field's name for the window's texts, in small and capital, made once.

@@ -13,32 +13,24 @@ struct Totals {
     std::array<int32_t, kSubjectColumns> column{};  // CT: the sum of each column's rows P1-P5
 };
 
-// The loops of countChoices are unrolled natively, so that each pass is a straight run of loads,
-// additions and stores, also in builds whose optimisation level would keep the loops. In
-// WebAssembly, which every copy of the page carries, they stay loops: 4 KB less of the page.
-#define ABITUR_PRAGMA(text) _Pragma(#text)
-#ifdef __EMSCRIPTEN__
-#define ABITUR_UNROLL(count)
-#else
-#define ABITUR_UNROLL(count) ABITUR_PRAGMA(GCC unroll count)
-#endif
-
 // Reads the choice area (rows P1-BLL, the subject columns) row by row for the row totals and the
-// emphasis of every choice cell, then rows P1-P5 again for the column totals.
+// emphasis of every choice cell, then rows P1-P5 again for the column totals. The loops are
+// unrolled, so that each pass is a straight run of loads, additions and stores, also in builds
+// whose optimisation level would keep the loops.
 Totals countChoices(const ChoiceMatrix& m, CheckResult& r) {
     Totals t;
-    ABITUR_UNROLL(6)
+#pragma GCC unroll 6
     for (int32_t row = P1; row < kSlotCount; ++row) {
-        ABITUR_UNROLL(9)
+#pragma GCC unroll 9
         for (int32_t column = Deu; column < kSubjectColumns; ++column) {
             const int32_t cell = m.at(row, column);
             t.row[row] += cell;
             r.choiceEmphasis[row][column] = cell == 1;
         }
     }
-    ABITUR_UNROLL(5)
+#pragma GCC unroll 5
     for (int32_t row = P1; row <= P5; ++row) {
-        ABITUR_UNROLL(9)
+#pragma GCC unroll 9
         for (int32_t column = Deu; column < kSubjectColumns; ++column) {
             t.column[column] += m.at(row, column);
         }
