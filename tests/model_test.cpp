@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model_test_support.h"
+#include "name_lookup.h"
+#include "planned_choice.h"
 #include "rule_evaluation.h"
 #include "selection_commands.h"
 
@@ -70,6 +72,19 @@ TEST(SelectionCommands, ButtonsThatChangeNoChoiceHaveNoCommand) {
     }
 }
 
+TEST(PlannedChoice, ClicksTheSlotsInOrderThenTheBllsField) {
+    Choice choice;
+    choice.subjects = {findSubject("Englisch"), findSubject("Deutsch"), nullptr,
+                       findSubject("Physik"), findSubject("Informatik")};
+    choice.bll = ExamField::socialField;
+    std::vector<std::string_view> buttons;
+    for (const SelectionCommand* click : clicksOf(choice)) {
+        buttons.push_back(click->button);
+    }
+    EXPECT_EQ(buttons, (std::vector<std::string_view>{"B01", "B10", "B34", "B45", "B58"}));
+    EXPECT_TRUE(clicksOf(Choice{}).empty());
+}
+
 // ---------------------------------------------------------------------------------------
 // Selection: what a sequence of clicks leaves in the matrix
 
@@ -87,7 +102,9 @@ struct SelectionCase {
 };
 
 // Shown in test names and failures as what the case is about, not as raw bytes.
-void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SelectionCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 const SelectionCase kSelectionCases[] = {
     {"another subject in the same slot replaces the first",
@@ -244,7 +261,9 @@ struct EvaluationCase {
     std::string_view hints;  // Deu|Spr|Mat|Nat|Ges, each empty when not given
 };
 
-void PrintTo(const EvaluationCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const EvaluationCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 const EvaluationCase kEvaluationCases[] = {
     {"empty choice", "", "-------", "---", "-", false, "||||"},

@@ -5,7 +5,6 @@
 #include "byte_scan.h"
 #include "cell_text.h"
 #include "messages.h"
-#include "selection_commands.h"
 
 namespace abitur::batch {
 
@@ -80,20 +79,6 @@ void checkSameSubjectTwice(const Choice& choice, std::vector<std::string>& probl
     }
 }
 
-// The button of each choice cell, by row and column; nullptr where there is none.
-using CommandTable = std::array<std::array<const SelectionCommand*, kMatrixColumns>, kSlotCount>;
-
-const SelectionCommand& commandOf(int32_t row, int32_t column) {
-    static const CommandTable table = [] {
-        CommandTable t{};
-        for (const SelectionCommand& command : kSelectionCommands) {
-            t[std::size_t(command.row)][std::size_t(command.column)] = &command;
-        }
-        return t;
-    }();
-    return *table[std::size_t(row)][std::size_t(column)];
-}
-
 constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
 
 // The key's bytes mixed eight at a time; the last eight are read as the last word, so that no
@@ -143,20 +128,6 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
     checkWrittenOnce(choice, problems);
     checkSameSubjectTwice(choice, problems);
     return problems.size() == before ? std::optional(choice) : std::nullopt;
-}
-
-CheckResult checkChoice(const Choice& choice) {
-    ChoiceMatrix matrix;
-    resetChoices(matrix);
-    for (std::size_t s = 0; s < kExamSlots; ++s) {
-        if (choice.subjects[s] != nullptr) {
-            runSelectionCommand(matrix, commandOf(int32_t(s), choice.subjects[s]->column));
-        }
-    }
-    if (choice.bll) {
-        runSelectionCommand(matrix, commandOf(BLL, bllColumn(*choice.bll)));
-    }
-    return evaluateChoices(matrix);
 }
 
 ChoiceOutcome outcomeOf(const ChoiceCells& cells) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "name_lookup.h"
-#include "rule_evaluation.h"
+#include "planned_choice.h"
 #include "year_group.h"
 
 namespace abitur::batch {
@@ -23,22 +23,11 @@ struct ChoiceCells {
     std::string_view bll;
 };
 
-// A choice that the window can hold: per slot P1 to P5 its subject or nullptr, and the BLL's
-// field.
-struct Choice {
-    std::array<const Subject*, kExamSlots> subjects{};
-    std::optional<ExamField> bll;
-};
-
 // The choice the cells name, or nullopt with one German sentence per problem appended to
 // `problems`: a name that is no subject or field (with the nearest accepted name), a subject
 // that its slot does not offer, Deutsch, Mathematik or Geschichte in two slots, two written
 // foreign languages or sciences, the same subject twice.
 std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::string>& problems);
-
-// The choice clicked into the model as a pupil would click it: the selection command of each
-// chosen button, then the evaluation.
-CheckResult checkChoice(const Choice& choice);
 
 // What a line's choice cells give: the problems of the choice, or, when there are none, the
 // model's verdicts on it.

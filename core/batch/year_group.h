@@ -10,18 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "rule_evaluation.h"
+#include "planned_choice.h"
 
 namespace abitur::batch {
 
-inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
 inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
-
-// The slot's name in the table and the window: "P1" to "P5". Precondition: slot < kExamSlots.
-inline std::string_view slotName(std::size_t slot) {
-    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
-    return kNames[slot];
-}
 
 struct Header {
     char separator = ';';
