@@ -78,8 +78,6 @@ class CsvScanner {
     // The end of the file: hands on a last line without line break. Returns false as feed.
     bool finish();
 
-    // The line that the line not yet complete starts on.
-    std::size_t lineStart() const { return current_.line; }
     char separator() const { return separator_; }
 
   private:

@@ -60,8 +60,6 @@ struct HeaderSearch final : CsvScanner::Receiver {
         over = true;
     }
     void candidate(const DecodedLine& line, std::size_t number);
-    // Whether it may still find a header on the line or before it.
-    bool mayFindBy(std::size_t line) const { return !over && scanner.lineStart() <= line; }
 
     CsvScanner scanner;
     TextDecoder decoder;  // as it stands after the header's line, once found
@@ -205,19 +203,17 @@ bool FileHead::readPrefix(bool atEnd) {
     return true;
 }
 
-// The search that found the header on the earliest line (of two on one line, the one tried
-// first), once no other can still find one before it. Without a header: the reason of the line
-// that named most of the slots, under any separator, else the first separator's.
+// Once every search is over: the one that found the header on the earliest line (of two on one
+// line, the one tried first). Without a header: the reason of the line that named most of the
+// slots, under any separator, else the first separator's.
 FileHead::Outcome FileHead::decide() {
     const HeaderSearch* best = nullptr;
     for (const auto& search : searches_) {
+        if (!search->over) {
+            return Outcome::undecided;
+        }
         if (search->header && (!best || search->header->line < best->header->line)) {
             best = search.get();
-        }
-    }
-    for (const auto& search : searches_) {
-        if (best ? search.get() != best && search->mayFindBy(best->header->line) : !search->over) {
-            return Outcome::undecided;
         }
     }
     if (best) {

@@ -25,8 +25,8 @@ class FileHead {
     FileHead();
     ~FileHead();
 
-    // Take the file's next bytes and its end; decided as soon as no other separator could find a
-    // header earlier.
+    // Take the file's next bytes and its end; decided once the search under each separator is
+    // over (at its header, after 20 lines that are not empty, or at the file's end).
     Outcome feed(std::string_view bytes);
     Outcome finish();
 
