@@ -46,7 +46,7 @@ inline uint64_t wordAt(const char* p) {
 }  // namespace scan
 
 // Finds the bytes of a set in a text, 64 bytes at a time: each block's positions of the set's
-// bytes and of the bytes of 0x80 or above, as bits.
+// bytes, of its first byte and of the bytes of 0x80 or above, as bits.
 template <std::size_t N>
 class ByteFinder {
   public:
@@ -59,11 +59,13 @@ class ByteFinder {
     }
 
     // Up to 64 bytes of a text, [begin, end): bit k of `found` tells whether the byte at
-    // begin + k is of the set, of `highs` whether it is 0x80 or above.
+    // begin + k is of the set, of `firsts` whether it is the set's first, of `highs` whether it
+    // is 0x80 or above.
     struct Block {
         std::size_t begin = 0;
         std::size_t end = 0;
         uint64_t found = 0;
+        uint64_t firsts = 0;
         uint64_t highs = 0;
     };
 
@@ -80,6 +82,7 @@ class ByteFinder {
         for (; at + k < b.end; ++k) {
             const bool of = std::find(bytes_.begin(), bytes_.end(), p[k]) != bytes_.end();
             b.found |= uint64_t(of) << k;
+            b.firsts |= uint64_t(p[k] == bytes_[0]) << k;
             b.highs |= uint64_t(static_cast<unsigned char>(p[k]) >= 0x80) << k;
         }
         return b;
@@ -92,20 +95,24 @@ class ByteFinder {
     void sixteen(const char* p, std::size_t k, Block& b) const {
 #if defined(__SSE2__)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i found = _mm_cmpeq_epi8(v, each_[0]);
+        const __m128i first = _mm_cmpeq_epi8(v, each_[0]);
+        __m128i found = first;
         for (std::size_t i = 1; i < N; ++i) {
             found = _mm_or_si128(found, _mm_cmpeq_epi8(v, each_[i]));
         }
         b.found |= uint64_t(uint32_t(_mm_movemask_epi8(found))) << k;
+        b.firsts |= uint64_t(uint32_t(_mm_movemask_epi8(first))) << k;
         b.highs |= uint64_t(uint32_t(_mm_movemask_epi8(v))) << k;
 #else
         for (std::size_t half = 0; half < 16; half += 8) {
             const uint64_t word = scan::wordAt(p + half);
-            uint64_t marks = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
+            const uint64_t first = scan::bytesEqual(word, static_cast<unsigned char>(bytes_[0]));
+            uint64_t marks = first;
             for (std::size_t i = 1; i < N; ++i) {
                 marks |= scan::bytesEqual(word, static_cast<unsigned char>(bytes_[i]));
             }
             b.found |= uint64_t(scan::gatherHighBits(marks)) << (k + half);
+            b.firsts |= uint64_t(scan::gatherHighBits(first)) << (k + half);
             b.highs |= uint64_t(scan::gatherHighBits(word & scan::kHighs)) << (k + half);
         }
 #endif

@@ -1,5 +1,7 @@
 #include "csv_scanner.h"
 
+#include <tuple>
+
 #include "messages.h"
 
 namespace abitur::batch {
@@ -22,6 +24,8 @@ bool CsvScanner::feed(std::string_view piece) {
 // The bytes of one block of the piece, taken one after the other: the runs of text between the
 // bytes of the set, and each byte of the set as the state says.
 void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
+    // No line can grow too long within the block when the line it starts in cannot.
+    const bool roomy = fed_ + block.end - lineBegin_ <= kLongestLine;
     for (std::size_t i = block.begin; !stopped_;) {
         if (i < block.end && (state_ == State::afterReturn || state_ == State::quoteInQuoted) &&
             byteAfter(piece, i)) {
@@ -40,24 +44,55 @@ void CsvScanner::scan(std::string_view piece, ByteFinder<5>::Block block) {
         text(i, end);
         i = end + 1;
         const char c = piece[end];
-        // A line break outside quotes is no byte of the line as written.
-        const bool lineBreak = state_ != State::quoted && (c == '\n' || c == '\r');
-        if (!within(lineBreak ? end : i)) {
+        // The usual bytes: a separator or a line break outside quotes. A separator is a byte of
+        // the line as written, a line break is not.
+        if (!roomy && !within(c == separator_ ? i : end)) {
             return;
         }
-        if (lineBreak) {
+        if (state_ == State::quoted || (c != separator_ && c != '\n' && c != '\r')) {
+            special(piece, end);
+            if (!stopped_) {
+                within(i);
+            }
+        } else if (c == separator_) {
+            std::tie(i, block.found) = endCells(block, block.found, end, roomy);
+            state_ = State::cellStart;
+        } else {
             const uint64_t upTo = (uint64_t(2) << k) - 1;  // the line's bytes are those up to k
             current_.high |= (block.highs & upTo) != 0;
             block.highs &= ~upTo;
             endLine(piece, end);
             state_ = c == '\r' ? State::afterReturn : State::cellStart;
-        } else if (c == separator_ && state_ != State::quoted) {
-            endCell(text_.size() + end - runBegin_);
-            state_ = State::cellStart;
-        } else {
-            special(piece, end);
+            if (state_ == State::afterReturn && i < block.end && byteAfter(piece, i)) {
+                block.found &= block.found - 1;  // the LF of CRLF, taken at once
+            }
         }
     }
+}
+
+// The separator at piece[at], outside quotes, and when no line can grow too long in the block
+// (roomy) the separators that follow it before any other byte of the set, the commonest bytes:
+// the cells they end, taken in a row from the block's bits. Returns the position after the last
+// of them and the bits of the block's bytes of the set after it.
+std::pair<std::size_t, uint64_t> CsvScanner::endCells(const ByteFinder<5>::Block& block,
+                                                      uint64_t found, std::size_t at, bool roomy) {
+    const std::size_t toText = text_.size() - runBegin_;  // from the piece to the line's text
+    endCell(at + toText, 64);                             // a block holds 64 bytes at most
+    const uint64_t others = found & ~block.firsts;
+    uint64_t run =
+        roomy ? found & block.firsts & (others != 0 ? (others & -others) - 1 : ~0ULL) : 0;
+    found &= ~run;
+    CellSpan* cell = cells_.data() + cellCount_;
+    uint32_t begin = uint32_t(cellBegin_);
+    for (; run != 0; run &= run - 1) {
+        at = block.begin + std::size_t(std::countr_zero(run));
+        const uint32_t end = uint32_t(at + toText);
+        *cell++ = {begin, end};
+        begin = end + 1;  // after the separator
+    }
+    cellCount_ = std::size_t(cell - cells_.data());
+    cellBegin_ = begin;
+    return {at + 1, found};
 }
 
 // Right after a CR or a quote inside quotes the byte at piece[i] decides alone: an LF belongs to

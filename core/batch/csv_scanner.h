@@ -95,14 +95,16 @@ class CsvScanner {
     void text(std::size_t from, std::size_t to);
     void special(std::string_view piece, std::size_t at);
     void skip(std::string_view piece, std::size_t at);
-    // Ends the cell at `end` of the line's text.
-    void endCell(std::size_t end) {
-        if (cellCount_ == cells_.size()) {
-            cells_.resize(2 * cellCount_ + 8);
+    // Ends the cell at `end` of the line's text, after making room for `more` cells.
+    void endCell(std::size_t end, std::size_t more = 1) {
+        if (cellCount_ + more > cells_.size()) {
+            cells_.resize(2 * (cellCount_ + more));
         }
         cells_[cellCount_++] = {uint32_t(cellBegin_), uint32_t(end)};
         cellBegin_ = end + 1;  // after the separator
     }
+    std::pair<std::size_t, uint64_t> endCells(const ByteFinder<5>::Block& block, uint64_t found,
+                                              std::size_t at, bool roomy);
     void endLine(std::string_view piece, std::size_t at);
     // Whether the line as written, up to piece[at], is no longer than kLongestLine; else fails.
     bool within(std::size_t at) { return fed_ + at - lineBegin_ <= kLongestLine || tooLong(); }
