@@ -5,11 +5,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "name_lookup.h"
@@ -53,22 +52,21 @@ class ChoiceCache {
 
   private:
     static constexpr std::size_t kKept = 4096;
+    static constexpr std::size_t kPlaces = 2 * kKept;  // a power of two, at most half filled
     static constexpr std::size_t kLongestKey = 256;
-
-    // Found by a key's bytes, without making a string of them first.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-    using Outcomes = std::unordered_map<std::string, ChoiceOutcome, KeyHash, std::equal_to<>>;
+    static constexpr uint32_t kEmpty = UINT32_MAX;
 
     std::string_view cellsKey(const ChoiceCells& cells);
 
-    Outcomes byLine_;   // by the cells as they stand in a line as written
-    Outcomes byCells_;  // by the cells one after the other, each after a byte of its length
-    std::string key_;
+    struct Entry {
+        std::string key;
+        bool joined;  // the key is the cells as they stand, else each after a byte of its length
+        uint64_t hash;
+        ChoiceOutcome outcome;
+    };
+    std::vector<uint32_t> places_;  // indexes of entries_, by hash; kEmpty where none
+    std::vector<Entry> entries_;
+    std::string key_;  // the key of cells that are not joined
     ChoiceOutcome uncached_;
 };
 
