@@ -295,3 +295,33 @@ function inOrder(words, text) {
     }
     return false;
 }
+
+// A school's export of `count` pupils as a coordinator gets it (UTF-8, ';'): Name, Vorname,
+// Tutor, a remark, an e-mail address, PF1 to PF5, BLL (mostly empty) and two empty columns
+// that the spreadsheet left at the end. The choices cycle through valid ones and ones with an
+// open rule or an error, written as schools write them (full names, some short forms).
+export function schoolExport(count) {
+    const surnames = ['Albrecht', 'Bäcker', 'Cramer', 'Dietrich', 'Engel', 'Fischer', 'Günther', 'Hoffmann',
+        'Jäger', 'Krüger', 'Lehmann', 'Möller', 'Neumann', 'Otto', 'Peters', 'Richter', 'Schäfer', 'Schmidt',
+        'Schneider-Wiesenthal', 'Vogel', 'Wagner', 'Weber', 'Zimmermann', 'Özdemir'];
+    const givenNames = ['Lena', 'Jonas', 'Sophie', 'Paul', 'Mia', 'Ben', 'Emma', 'Leon', 'Hannah', 'Finn', 'Marie',
+        'Elias', 'Anna-Katharina', 'Jakob', 'Clara', 'Maximilian'];
+    const tutors = ['Ber', 'Kno', 'Mül', 'Sch', 'Wei'];
+    const remarks = ['', '', 'Nachprüfung', '', 'Wechsel aus 11c', '', '', 'BLL angemeldet'];
+    const choices = [
+        'Deutsch;Englisch;Mathematik;Biologie;Geschichte;', 'Mathematik;Physik;Deutsch;Englisch;Ethik;',
+        'Englisch;Deutsch;Mathematik;Chemie;Geschichte;MN', 'Deutsch;Englisch;Mathematik;Physik;;',
+        'Deutsch;Englisch;Mathematik;Physik;Informatik;', 'Englisch;Französisch;Mathematik;Biologie;Geschichte;',
+        'Deutsch;Geschichte;Mathematik;Biologie;Französisch;', 'Mathematik;Deutsch;Geschichte;Chemie;Sozialkunde;',
+        ';;;;;', 'Deutsch;Englisch;Mathemattik;Physik;Geschichte;', 'Biologie;Englisch;Geschichte;Mathematik;Kunst;',
+    ];
+    const lines = Array.from({ length: count }, (_, i) => {
+        const surname = surnames[i % surnames.length];
+        const given = givenNames[(i * 7) % givenNames.length];
+        const mail = `${given}.${surname}`.toLowerCase().replace(/[^a-z.]/g, '') + `${i}@schule.example`;
+        return `${surname};${given};${tutors[i % tutors.length]};${remarks[i % remarks.length]};${mail};`
+            + `${choices[(i * 5) % choices.length]};;`;
+    });
+    const header = 'Name;Vorname;Tutor;Bemerkung;E-Mail;PF1;PF2;PF3;PF4;PF5;BLL;;';
+    return [...Buffer.from(`${header}\r\n${lines.join('\r\n')}\r\n`, 'utf8')];
+}
