@@ -42,6 +42,7 @@ function jahrgangTable(view) {
             cell.setAttribute('aria-label', column.title);
         }
         if (column.kind === 'pupil') {
+            cell.dataset.head = column.head;  // for the printout (jahrgang.css)
             var button = cell.appendChild(document.createElement('button'));
             button.type = 'button';
             button.className = 'sort';
