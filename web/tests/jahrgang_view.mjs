@@ -138,11 +138,12 @@ export function largeYearGroup(count, { wide = false } = {}) {
 // The row headers a row of largeYearGroup must have: the pupil, not the running number.
 export const pupilOfLargeYearGroup = (number) => [`Nachname${number}`, `Vorname${number}`, `12${'abc'[(number - 1) % 3]}`];
 
-// Runs in the page: every body row by its first cell (the running number), the texts of its
+// Runs in the page: every body row by its running number (the column Nr), the texts of its
 // cells marked as row headers (th scope=row) and of those with the role rowheader.
 export function rowHeadersInPage() {
+    const number = [...document.querySelectorAll('#jahrgang-table thead th')].findIndex((cell) => cell.textContent === 'Nr');
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
-        number: row.cells[0].textContent,
+        number: row.cells[number].textContent,
         scoped: [...row.querySelectorAll('th[scope=row]')].map((cell) => cell.textContent),
         roles: [...row.querySelectorAll('[role=rowheader]')].map((cell) => cell.textContent),
     }));
