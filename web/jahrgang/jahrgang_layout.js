@@ -22,6 +22,7 @@ function jahrgangLayout(view) {
             widest: px('--widest-column'),
             rule: px('--rule-column'),
             result: px('--result-column'),
+            choice: px('--choice-column'),
             sort: px('--sort-sign'),
         };
     }
@@ -49,7 +50,9 @@ function jahrgangLayout(view) {
                 (column.kind === 'pupil' ? sizes.sort : 0);
             context.font = sizes.font;
             width = Math.max(width, context.measureText(longest[j]).width);
-            var widest = column.kind === 'result' ? sizes.result : sizes.widest;
+            var widest = column.kind === 'result' ? sizes.result :
+                column.kind === 'choice'                 ? sizes.choice :
+                                                           sizes.widest;
             return Math.ceil(Math.min(widest, Math.max(sizes.narrowest, width + sizes.cell)));
         });
     }
