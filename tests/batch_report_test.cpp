@@ -41,10 +41,9 @@ std::string report(std::string_view table, Options... options) {
 TEST(TextReportTest, OneLinePerPupilThenTheSummary) {
     EXPECT_EQ(report<TextReport>(kTable, false),
               "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat\n"
-              "Zeile 3 · <img src=x onerror=alert(1)>, 12b: nicht erfüllt: Beide schriftlichen "
-              "Prüfungen auf grundlegendem Niveau gewählt; Mündliche Prüfung gewählt; "
-              "Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt; "
-              "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt\n"
+              "Zeile 3 · <img src=x onerror=alert(1)>, 12b: offen: P3 und P4 fehlen; P5 fehlt; "
+              "kein Fach des mathematisch-naturwissenschaftlichen Aufgabenfelds; kein Fach des "
+              "gesellschaftswissenschaftlichen Aufgabenfelds\n"
               "Zeile 4 · =HYPERLINK(\"http://x\"), 12c: Fehler: Spalte P2: „Englich“ ist kein "
               "bekanntes Fach (am nächsten kommt „Englisch“).\n"
               "Zeile 5 · Ben\uFFFD]0;x\uFFFD: alle Regeln erfüllt; die BLL kann keine Prüfung "
@@ -75,7 +74,7 @@ TEST(TextReportTest, NumbersInGermanForm) {
 TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {
     const std::string coloured = report<TextReport>(kTable, true);
     EXPECT_NE(coloured.find("12a: \x1b[32malle Regeln erfüllt\x1b[0m;"), std::string::npos);
-    EXPECT_NE(coloured.find("12b: \x1b[31mnicht erfüllt:\x1b[0m Beide"), std::string::npos);
+    EXPECT_NE(coloured.find("12b: \x1b[31moffen:\x1b[0m P3 und P4"), std::string::npos);
     EXPECT_NE(coloured.find("12c: \x1b[1;31mFehler:\x1b[0m Spalte P2"), std::string::npos);
     EXPECT_EQ(std::count(coloured.begin(), coloured.end(), '\x1b'), 8) << "4 verdicts, each reset";
 }
@@ -121,13 +120,13 @@ TEST(TextReportTest, EachLineShowsTheVerdictsOfItsOwnChoice) {
     }
 }
 
-TEST(CsvReportTest, TheInputsColumnsThenTheRulesHintsAndError) {
+TEST(CsvReportTest, TheInputsColumnsThenTheResultRulesHintsAndError) {
     const std::string table =
         "Name,P1,P2,P3,P4,P5,BLL\n"
         "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN\n"
         "Ben,Deu,Englich,,,,\n";
     EXPECT_EQ(report<CsvReport>(table),
-              "\xEF\xBB\xBFName,P1,P2,P3,P4,P5,BLL,"
+              "\xEF\xBB\xBFName,P1,P2,P3,P4,P5,BLL,Ergebnis,"
               "Beide Prüfungen auf erhöhtem Niveau gewählt,"
               "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt,"
               "Mündliche Prüfung gewählt,"
@@ -136,9 +135,11 @@ TEST(CsvReportTest, TheInputsColumnsThenTheRulesHintsAndError) {
               "Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt,"
               "\"Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik\","
               "kann ersetzen,Fehler\r\n"
-              "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN,ja,ja,ja,ja,ja,ja,ja,\"Mat, Nat\",\r\n"
-              "Ben,Deu,Englich,,,,,,,,,,,,,\"Zeile 3, Spalte P2: „Englich“ ist kein bekanntes "
-              "Fach (am nächsten kommt „Englisch“).\"\r\n");
+              "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN,alle Regeln erfüllt,ja,ja,ja,ja,ja,ja,ja,"
+              "\"Mat, Nat\",\r\n"
+              "Ben,Deu,Englich,,,,,Fehler: Spalte P2: „Englich“ ist kein bekanntes Fach (am "
+              "nächsten kommt „Englisch“).,,,,,,,,,\"Zeile 3, Spalte P2: „Englich“ ist kein "
+              "bekanntes Fach (am nächsten kommt „Englisch“).\"\r\n");
 }
 
 TEST(CsvReportTest, FormulaLikeCellsAreWrittenAsText) {
@@ -175,8 +176,8 @@ TEST(CsvReportTest, ReadBackItGivesTheSamePupilsAndVerdicts) {
         const std::string name =
             before.cells[0].starts_with("=") ? "'" + before.cells[0] : before.cells[0];
         EXPECT_EQ(after.cells[0], name);
-        EXPECT_EQ(after.cells[15], test::hintList(before.result));
-        EXPECT_EQ(after.cells[16], before.error);
+        EXPECT_EQ(after.cells[16], test::hintList(before.result));
+        EXPECT_EQ(after.cells[17], before.error);
     }
 }
 

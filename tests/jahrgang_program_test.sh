@@ -62,7 +62,7 @@ expect "the example from standard input" 1 "$(head -n1 "$work/readme")" ""
 cmp -s "$work/out" "$work/readme" || fail "the report from standard input differs from the README's"
 
 run "$example" --csv "$example"
-expect "--csv" 1 "$(printf '\xEF\xBB\xBF')Nr;Nachname;Vorname;Kurs;P1;P2;P3;P4;P5;BLL;Beide Prüfungen auf erhöhtem Niveau gewählt;Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt;Mündliche Prüfung gewählt;Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt;Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt;Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt;Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik;kann ersetzen;Fehler"$'\r' ""
+expect "--csv" 1 "$(printf '\xEF\xBB\xBF')Nr;Nachname;Vorname;Kurs;P1;P2;P3;P4;P5;BLL;Ergebnis;Beide Prüfungen auf erhöhtem Niveau gewählt;Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt;Mündliche Prüfung gewählt;Literarisch-sprachlich-künstlerisches Aufgabenfeld abgedeckt;Mathematisch-naturwissenschaftliches Aufgabenfeld abgedeckt;Gesellschaftswissenschaftliches Aufgabenfeld abgedeckt;Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik;kann ersetzen;Fehler"$'\r' ""
 [[ $(wc -l <"$work/out") == 31 && $(grep -c $'\r$' "$work/out") == 31 ]] ||
     fail "--csv: not 31 lines ending in CRLF"
 # The page's saved report is held against the same file (web/tests/jahrgang_chromium.test.mjs).

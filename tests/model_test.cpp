@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "exam_names.h"
 #include "model_test_support.h"
 #include "name_lookup.h"
+#include "open_rules.h"
 #include "planned_choice.h"
 #include "rule_evaluation.h"
 #include "selection_commands.h"
@@ -329,6 +331,47 @@ TEST_P(EvaluationTable, ClicksGiveTheExpectedResult) {
 
 INSTANTIATE_TEST_SUITE_P(Clicks, EvaluationTable, ::testing::ValuesIn(kEvaluationCases),
                          clicksAsName<EvaluationCase>);
+
+// ---------------------------------------------------------------------------------------
+// What a choice lacks, in the year group reports' words
+
+// One phrase per open rule, in rule order; a slot rule names only its empty slots; a choice
+// without any examination is named as such, also when the BLL is assigned.
+TEST(OpenRulesTest, OnePhrasePerOpenRule) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"B00 B11 B23 B34 B46", ""},
+        {"", "keine Prüfungsfächer eingetragen"},
+        {"B55", "keine Prüfungsfächer eingetragen"},
+        {"B00 B11 B23 B34",
+         "P5 fehlt; kein Fach des gesellschaftswissenschaftlichen Aufgabenfelds"},
+        {"B00 B23 B34 B46", "P2 fehlt"},
+        {"B00 B11 B23 B46", "P4 fehlt"},
+        {"B16 B23 B34 B47",
+         "P1 fehlt; kein Fach des literarisch-sprachlich-künstlerischen Aufgabenfelds; weniger "
+         "als zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik"},
+        {"B00 B11",
+         "P3 und P4 fehlen; P5 fehlt; kein Fach des mathematisch-naturwissenschaftlichen "
+         "Aufgabenfelds; kein Fach des gesellschaftswissenschaftlichen Aufgabenfelds"},
+        {"B46",
+         "P1 und P2 fehlen; P3 und P4 fehlen; kein Fach des "
+         "literarisch-sprachlich-künstlerischen Aufgabenfelds; kein Fach des "
+         "mathematisch-naturwissenschaftlichen Aufgabenfelds; weniger als zwei Prüfungen "
+         "in Deutsch, Fremdsprache oder Mathematik"},
+    };
+    for (const auto& [clicks, lacking] : cases) {
+        ChoiceMatrix m;
+        std::string out = "offen: ";
+        appendOpenRules(out, clickAll(m, clicks));
+        EXPECT_EQ(out, "offen: " + std::string(lacking)) << clicks;
+    }
+    // Every rule has its phrase, and no two rules share one.
+    std::set<std::string_view> phrases;
+    for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
+        EXPECT_FALSE(openRulePhrase(rule).empty()) << rule;
+        phrases.insert(openRulePhrase(rule));
+    }
+    EXPECT_EQ(phrases.size(), kRuleCount);
+}
 
 }  // namespace
 }  // namespace abitur

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages.h"
 #include "report_columns.h"
 
 namespace abitur::batch {
@@ -69,6 +70,9 @@ void CsvReport::pupil(const Pupil& pupil) {
             cell(pupil.cells[i], i == 0);
         }
     }
+    hints_.clear();
+    message::appendResult(hints_, pupil);
+    cell(hints_);
     hints_.clear();
     if (pupil.error.empty()) {
         text_ += verdictCells_[verdictBits(pupil.result)];

@@ -1,9 +1,9 @@
-// The report as a table for a spreadsheet: the input's columns as read, in their order, then one
-// column per rule headed by its German name, holding "ja" or "nein" (empty on a line with an
-// error), then "kann ersetzen" (the window's hint texts, joined by ", ") and "Fehler" (the
-// line's error). UTF-8 with byte order mark, the input's separator, CRLF, quoted as RFC 4180. A
-// cell that a spreadsheet would run as a formula is written with an apostrophe before it, so that
-// the spreadsheet shows it as text.
+// The report as a table for a spreadsheet: the input's columns as read, in their order, then
+// "Ergebnis" (the result in words, message::appendResult), one column per rule headed by its German
+// name, holding "ja" or "nein" (empty on a line with an error), then "kann ersetzen" (the window's
+// hint texts, joined by ", ") and "Fehler" (the line's error). UTF-8 with byte order mark, the
+// input's separator, CRLF, quoted as RFC 4180. A cell that a spreadsheet would run as a formula is
+// written with an apostrophe before it, so that the spreadsheet shows it as text.
 #pragma once
 
 #include <array>
@@ -25,7 +25,7 @@ class CsvReport : public Report {
     void cell(std::string_view text, bool first = false);
 
     char separator_ = ';';
-    std::string hints_;  // the line's hints, kept from line to line
+    std::string hints_;  // the line's result, then its hints, kept from line to line
     // The verdicts' cells, each after a separator, by verdictBits.
     std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cell_text.h"
+#include "open_rules.h"
 
 namespace abitur::batch {
 
@@ -181,6 +182,20 @@ std::string writtenTwice(std::string_view kind, const std::vector<std::string_vi
 std::string sameSubjectTwice(std::string_view subject, std::size_t written) {
     return concat(
         {subject, " steht in ", slotName(written), " und in P5; kein Fach wird zweimal geprüft."});
+}
+
+void appendResult(std::string& out, const Pupil& pupil) {
+    if (!pupil.error.empty()) {
+        out += kError;
+        out += ' ';
+        out += pupil.problems;
+    } else if (allRulesMet(pupil.result)) {
+        out += kAllMet;
+    } else {
+        out += kOpen;
+        out += ' ';
+        appendOpenRules(out, pupil.result);
+    }
 }
 
 std::string summary(const Tally& tally) {

@@ -52,6 +52,14 @@ std::string writtenTwice(std::string_view kind, const std::vector<std::string_vi
                          const std::vector<std::size_t>& slots);
 std::string sameSubjectTwice(std::string_view subject, std::size_t written);
 
+// A pupil's result in words, the column "Ergebnis" of the reports: kAllMet; kOpen, a space and
+// what is missing (appendOpenRules of the model); or kError, a space and the line's problems.
+// The readable report writes the same words, with its colours on the first.
+inline constexpr std::string_view kAllMet = "alle Regeln erfüllt";
+inline constexpr std::string_view kOpen = "offen:";
+inline constexpr std::string_view kError = "Fehler:";
+void appendResult(std::string& out, const Pupil& pupil);
+
 // "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
 // Fehlern."; "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen." (empty when no
 // line before the header was passed over).

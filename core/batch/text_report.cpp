@@ -5,6 +5,7 @@
 
 #include "cell_text.h"
 #include "messages.h"
+#include "open_rules.h"
 #include "report_columns.h"
 
 namespace abitur::batch {
@@ -59,25 +60,22 @@ void TextReport::end() {
 }
 
 void TextReport::verdicts(const Pupil& pupil) {
+    const CheckResult& result = pupil.result;
+    const bool met = pupil.error.empty() && allRulesMet(result);
+    coloured(!pupil.error.empty() ? kBoldRed
+             : met                ? kGreen
+                                  : kRed,
+             !pupil.error.empty() ? message::kError
+             : met                ? message::kAllMet
+                                  : message::kOpen);
     if (!pupil.error.empty()) {
-        coloured(kBoldRed, "Fehler:");
         text_ += ' ';
         appendShown(text_, pupil.problems);
         return;
     }
-    const CheckResult& result = pupil.result;
-    if (allRulesMet(result)) {
-        coloured(kGreen, "alle Regeln erfüllt");
-    } else {
-        coloured(kRed, "nicht erfüllt:");
-        std::string_view separator = " ";
-        for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
-            if (!(result.*kRuleVerdicts[rule])) {
-                text_ += separator;
-                text_ += ruleName(rule);
-                separator = "; ";
-            }
-        }
+    if (!met) {
+        text_ += ' ';
+        appendOpenRules(text_, result);
     }
     if (result.hintsRecomputed) {
         std::string hints;

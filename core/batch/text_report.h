@@ -1,6 +1,6 @@
 // The readable report: one line per pupil, in the order of the file, then the summary.
 //   Zeile 2 · Müller, Anna, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat
-//   Zeile 3 · Schulz, Ben, 12b: nicht erfüllt: Mündliche Prüfung gewählt
+//   Zeile 3 · Schulz, Ben, 12b: offen: P5 fehlt
 //   Zeile 4 · Meier, Clara, 12a: Fehler: Spalte P3: „Englich“ ist kein bekanntes Fach (…).
 // The identification is the pupil's cells outside P1 to P5 and BLL that are not blank. Control
 // characters of the file are shown as U+FFFD, so that no cell can steer the terminal.

@@ -130,6 +130,30 @@ const std::array<std::string, kRuleCount>& ruleNames() {
     return made;
 }
 
+// What each rule lacks while it is not met, in the order of ruleNames: the slot rules name their
+// slots, a field rule its field in the genitive, the core subjects' rule them.
+const std::array<std::string, kRuleCount>& openRulePhrases() {
+    static const std::array<std::string, kRuleCount> made = [] {
+        const auto field = [](ExamField f) {
+            return "kein Fach des " + std::string(kFieldNames[std::size_t(f)].longNames[0]) +
+                   "en Aufgabenfelds";
+        };
+        const auto core = [](std::size_t i) {
+            return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
+        };
+        return std::array<std::string, kRuleCount>{
+            "P1 und P2 fehlen",
+            "P3 und P4 fehlen",
+            "P5 fehlt",
+            field(ExamField::literaryField),
+            field(ExamField::scienceField),
+            field(ExamField::socialField),
+            "weniger als zwei Prüfungen in " + core(0) + ", " + core(1) + " oder " + core(2),
+        };
+    }();
+    return made;
+}
+
 }  // namespace
 
 std::string_view spokenColumnName(SubjectColumn column) {
@@ -171,6 +195,10 @@ std::string_view spokenFieldName(ExamField field, bool capital) {
 
 std::string_view ruleName(std::size_t rule) {
     return ruleNames().at(rule);
+}
+
+std::string_view openRulePhrase(std::size_t rule) {
+    return openRulePhrases().at(rule);
 }
 
 }  // namespace abitur

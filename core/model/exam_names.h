@@ -79,4 +79,10 @@ std::string_view spokenFieldName(ExamField field, bool capital);
 // Prüfung gewählt"). Precondition: rule < kRuleCount (the order of kRuleVerdicts).
 std::string_view ruleName(std::size_t rule);
 
+// What a rule lacks while it is not met, in few words, as the year group's reports say it after
+// "offen: ": "P5 fehlt", "kein Fach des gesellschaftswissenschaftlichen Aufgabenfelds". A slot
+// rule's phrase names all its slots ("P1 und P2 fehlen"); appendOpenRules names only the empty
+// ones. Precondition: rule < kRuleCount.
+std::string_view openRulePhrase(std::size_t rule);
+
 }  // namespace abitur

@@ -1,13 +1,16 @@
-// The table's columns on screen: their widths, from the longest text in each (capped; longer
-// texts wrap), and the style that lays the rows out with them: the identifying columns first, as
-// many of them kept at the left while scrolling sideways as take at most 60 % of the box (at
-// least one). The texts are measured in the table's font; the other measures are the
-// stylesheet's (jahrgang.css, #jahrgang-table).
+// The columns' style, written once the rows are known, walking the table of columns: on screen
+// their widths, from the longest text in each (capped; longer texts wrap), the identifying
+// columns kept at the left while scrolling sideways (as many as take at most 60 % of the box, at
+// least one); for the phone's blocks each column's head, which a cell shows before its text;
+// on paper only the worklist (the identifying columns, the result and the choice). The texts are
+// measured in the table's font; the other measures are the stylesheet's (jahrgang.css,
+// #jahrgang-table).
 /* exported jahrgangLayout */
 
 // Gives the view (jahrgang_view.js) layout.
 function jahrgangLayout(view) {
     var table = document.getElementById('jahrgang-table');
+    var kOnPaper = ['pupil', 'result', 'choice'];
 
     function measures() {
         var style = getComputedStyle(table);
@@ -18,83 +21,72 @@ function jahrgangLayout(view) {
             narrowest: px('--narrowest-column'),
             widest: px('--widest-column'),
             rule: px('--rule-column'),
-            error: px('--error-column'),
-            hintsHead: px('--hints-head'),
+            result: px('--result-column'),
+            choice: px('--choice-column'),
+            sort: px('--sort-sign'),
         };
     }
 
-    // The added columns' widths: each rule's, and the error's; the hints' is measured (0).
-    function fixedWidth(added, columns, sizes) {
-        if (added < 0)
-            return 0;
-        if (added < columns.rules)
-            return sizes.rule;
-        return added === columns.added - 1 ? sizes.error : 0;
-    }
-
-    function longestTexts(queue) {
-        var longest = [];
-        queue.forEach(function(fields) {
-            for (var i = 1; i < fields.length; ++i) {
-                if (!longest[i - 1] || fields[i].length > longest[i - 1].length)
-                    longest[i - 1] = fields[i];
-            }
+    function longestTexts(queue, list) {
+        return list.map(function(column) {
+            var longest = '';
+            queue.forEach(function(fields) {
+                if (fields[column.field].length > longest.length)
+                    longest = fields[column.field];
+            });
+            return longest;
         });
-        return longest;
     }
 
-    function measureColumns(queue, columns) {
-        var longest = longestTexts(queue);
+    function measureColumns(queue, list) {
+        var longest = longestTexts(queue, list);
         var sizes = measures();
         var context = document.createElement('canvas').getContext('2d');
-        var head = table.tHead.rows[0].cells;
-        var widths = [];
-        for (var j = 0; j < head.length; ++j) {
-            var fixed = fixedWidth(j - columns.width, columns, sizes);
-            if (fixed) {
-                widths.push(fixed);
-                continue;
-            }
+        return list.map(function(column, j) {
+            if (column.kind === 'rule')
+                return sizes.rule;
             context.font = 'bold ' + sizes.font;
-            var width = j < columns.width ? context.measureText(head[j].textContent).width :
-                                            sizes.hintsHead;
+            var width = context.measureText(column.head).width +
+                (column.kind === 'pupil' ? sizes.sort : 0);
             context.font = sizes.font;
-            width = Math.max(width, context.measureText(longest[j] || '').width);
-            widths.push(
-                Math.ceil(Math.min(sizes.widest, Math.max(sizes.narrowest, width + sizes.cell))));
-        }
-        return widths;
+            width = Math.max(width, context.measureText(longest[j]).width);
+            var widest = column.kind === 'result' ? sizes.result :
+                column.kind === 'choice'                 ? sizes.choice :
+                                                           sizes.widest;
+            return Math.ceil(Math.min(widest, Math.max(sizes.narrowest, width + sizes.cell)));
+        });
     }
 
     var sum = function(widths) { return widths.reduce(function(a, b) { return a + b; }, 0); };
+    // A text as a string of CSS.
+    var cssString = function(text) {
+        return '"' + text.replace(/[\\"]/g, '\\$&').replace(/[\n\r\f]/g, ' ') + '"';
+    };
 
-    function placement(columns, widths, room) {
-        var ids = columns.ids;
-        var rest = widths.map(function(w, j) { return j; })
-                       .filter(function(j) { return ids.indexOf(j) < 0; });
-        var order = ids.concat(rest);
+    function placement(list, widths, room) {
+        var cell = function(j, rows) {
+            return '#jahrgang-table ' + (rows || 'tr') + '>:nth-child(' + (j + 1) + ')';
+        };
         var rules = [
             '#jahrgang-table{width:' + sum(widths) + 'px}',
             '#jahrgang-table tr{grid-template-columns:' +
-                order.map(function(j) { return widths[j] + 'px'; }).join(' ') + '}'
+                widths.map(function(w) { return w + 'px'; }).join(' ') + '}'
         ];
         var left = 0;
-        ids.forEach(function(j, k) {
-            var cell = '#jahrgang-table tr>:nth-child(' + (j + 1) + ')';
-            var stays = k === 0 || left + widths[j] <= 0.6 * room;
-            rules.push(
-                cell + '{order:-1' +
-                (stays ? ';position:sticky;z-index:1;left:' + left + 'px' : '') + '}');
-            left += widths[j];
+        var heads = [];
+        var paper = [];
+        list.forEach(function(column, j) {
+            if (column.kind === 'pupil' && (j === 0 || left + widths[j] <= 0.6 * room)) {
+                rules.push(cell(j) + '{position:sticky;z-index:1;left:' + left + 'px}');
+                left += widths[j];
+            }
+            if (column.kind === 'choice' || column.kind === 'hints' || column.kind === 'other')
+                heads.push(cell(j, 'tbody tr') + '{--head:' + cssString(column.head) + '}');
+            if (kOnPaper.indexOf(column.kind) < 0)
+                paper.push(cell(j));
         });
-        // On paper every column in its share of the page's width.
-        var total = sum(widths);
-        var paper = widths.map(function(w, j) {
-            return '#jahrgang-table thead th:nth-child(' + (j + 1) +
-                '){width:' + (100 * w / total).toFixed(2) + '%}';
-        });
-        return '@media screen{' + rules.join('\n') +
-            '}@media print{#jahrgang-table{table-layout:fixed}' + paper.join('') + '}';
+        return '@media screen{' + rules.join('\n') + '}\n' + heads.join('\n') +
+            (paper.length ? '\n@media print{' + paper.join(',') + '{display:none}}' : '');
     }
 
     // Writes the columns' style: measured anew from the rows waiting in `queue`, or else with
@@ -106,9 +98,9 @@ function jahrgangLayout(view) {
             style.id = 'jahrgang-layout';
         }
         if (queue)
-            view.widths = measureColumns(queue, view.columns);
+            view.widths = measureColumns(queue, view.columns.list);
         var room = document.getElementById('jahrgang-scroll').clientWidth;
-        style.textContent = view.widths ? placement(view.columns, view.widths, room) : '';
+        style.textContent = view.widths ? placement(view.columns.list, view.widths, room) : '';
     };
     addEventListener('resize', function() {
         if (view.widths)

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ class PageSink : public batch::YearGroupSink {
         for (std::string_view cell : pupil.cells) {
             field(rows_, cell);
         }
+        batch::message::appendResult(rows_, pupil);
+        rows_ += '\0';
         for (bool CheckResult::*verdict : kRuleVerdicts) {
             field(rows_, !checked ? "" : pupil.result.*verdict ? "ja" : "nein");
         }
@@ -80,23 +83,38 @@ class PageSink : public batch::YearGroupSink {
     }
 
   private:
-    // Per column of the file: 'c' for a choice, 'n' for a running number, 'i' for any other
-    // column that identifies the pupil (name, class, ...).
+    // Per column of the file: 'c' for a choice, 'p' for a column whose name says it names the
+    // pupil (kPupilNames), 'g' for one that names the pupil's class or tutor group (kGroupNames),
+    // 'n' for a running number, 'i' for any other column (a remark, an e-mail address, ...).
     static std::string columnKinds(const batch::Header& header) {
         std::string kinds;
         for (std::size_t column = 0; column < header.names.size(); ++column) {
-            kinds += header.isChoiceColumn(column)        ? 'c'
-                     : isNumberName(header.names[column]) ? 'n'
-                                                          : 'i';
+            const std::string_view name = batch::trimmed(header.names[column]);
+            kinds += header.isChoiceColumn(column) ? 'c'
+                     : isOneOf(name, kPupilNames)  ? 'p'
+                     : isOneOf(name, kGroupNames)  ? 'g'
+                     : isOneOf(name, kNumberNames) ? 'n'
+                                                   : 'i';
         }
         return kinds;
     }
 
-    // Whether a column's name says it only counts the lines: "Nr", "Nr.", "lfd. Nr.", "Nummer".
-    static bool isNumberName(std::string_view name) {
-        for (std::string_view number :
-             {"Nr", "Nr.", "lfd. Nr.", "lfd. Nr", "lfd.Nr.", "Nummer", "#"}) {
-            if (batch::trimmed(name) == number) {
+    // The names of columns that identify the pupil, as schools name them: the pupil's names,
+    // the pupil's group; and of columns that only count the lines.
+    static constexpr std::array<std::string_view, 3> kPupilNames{"Name", "Nachname", "Vorname"};
+    static constexpr std::array<std::string_view, 5> kGroupNames{"Klasse", "Kurs", "Tutor",
+                                                                 "Tutorium", "Stammkurs"};
+    static constexpr std::array<std::string_view, 7> kNumberNames{
+        "Nr", "Nr.", "lfd. Nr.", "lfd. Nr", "lfd.Nr.", "Nummer", "#"};
+
+    // Whether the name is one of the names, in any case (ASCII letters).
+    template <std::size_t N>
+    static bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (std::string_view known : names) {
+            if (known.size() == name.size() &&
+                std::equal(known.begin(), known.end(), name.begin(),
+                           [&](char a, char b) { return lower(a) == lower(b); })) {
                 return true;
             }
         }

@@ -1,36 +1,98 @@
-// The switch that shows only the rows with an open rule or an error. The switch and the rows it
-// hides always agree, also with a state the browser restored; the line below it says how many
-// rows show of how many. Each slice of rows is told how many rows it shows, from which the
-// stylesheet gives it the height the browser assumes while it has not laid the slice out.
+// Which rows show, and in which order: the switch that shows only the rows with an open rule or
+// an error, the choice of one class or tutor group (the values of the group's column), and the
+// sort by an identifying column (a click on its head, again for the other way, announced as
+// aria-sort). The controls and the rows always agree, also with a state the browser restored;
+// the line below them says how many rows show of how many. Rows that do not show are not in the
+// table at all, so that the browser's find and screen readers meet exactly the rows seen.
 /* exported jahrgangSwitch */
 
-// Gives the view (jahrgang_view.js) number, sizeSlice and count.
+// Gives the view (jahrgang_view.js) number, passes, arrange, groupChoice and count.
 function jahrgangSwitch(view) {
     var table = document.getElementById('jahrgang-table');
     var openOnly = document.getElementById('jahrgang-open-only');
+    var group = document.getElementById('jahrgang-group');
+    var groupLabel = document.getElementById('jahrgang-group-label');
+    var collator = new Intl.Collator('de', {numeric: true, sensitivity: 'base'});
+    var sorted = null;  // {column, direction: 1 or -1}, or null for the file's order
+    var kAll = '';      // the group choice's value for all groups
+
     view.number = function(n) { return n.toLocaleString('de-DE'); };
-    view.sizeSlice = function(body) {
-        body.style.setProperty('--rows', openOnly.checked ? body.jahrgangOpen : body.jahrgangRows);
+
+    var groupColumn = function() { return view.columns && view.columns.group; };
+    view.passes = function(row) {
+        var column = groupColumn();
+        return (!openOnly.checked || row.className !== 'ok') &&
+            (group.value === kAll || !column || row.jahrgangFields[column.field] === group.value);
     };
+
+    // The group choice for a file: its label the group column's name, one entry per value.
+    view.groupChoice = function() {
+        var column = groupColumn();
+        groupLabel.hidden = !column;
+        var options = [new Option('alle', kAll)];
+        if (column) {
+            groupLabel.firstChild.textContent = column.head + ': ';
+            var values = {};
+            view.queue.forEach(function(fields) { values[fields[column.field]] = true; });
+            Object.keys(values).sort(collator.compare).forEach(function(value) {
+                options.push(new Option(value || '(leer)', value));
+            });
+        }
+        group.replaceChildren.apply(group, options);
+        sorted = null;
+    };
+
     view.count = function() {
         var count = document.getElementById('jahrgang-count');
-        var all = 0, open = 0;
-        Array.prototype.forEach.call(table.tBodies, function(body) {
-            all += body.jahrgangRows;
-            open += body.jahrgangOpen;
-        });
-        var shown = openOnly.checked ? open : all;
+        var all = view.all.length;
+        var shown = 0;
+        Array.prototype.forEach.call(table.tBodies, function(body) { shown += body.rows.length; });
         var text = view.number(shown) + ' von ' + view.number(all) + ' Zeilen gezeigt.';
-        if (!shown && all)
+        if (!shown && all && openOnly.checked && group.value === kAll)
             text += ' Keine Zeile hat eine offene Regel oder einen Fehler.';
         count.textContent = table.hidden ? '' : text;
     };
-    function showOpenOnly() {
-        table.classList.toggle('open-only', openOnly.checked);
-        Array.prototype.forEach.call(table.tBodies, view.sizeSlice);
-        if (!view.queue.length)
-            view.count();
+
+    function markSort() {
+        Array.prototype.forEach.call(table.querySelectorAll('thead th.pupil'), function(cell) {
+            var column = cell.firstChild.jahrgangColumn;
+            if (sorted && sorted.column === column)
+                cell.setAttribute('aria-sort', sorted.direction > 0 ? 'ascending' : 'descending');
+            else
+                cell.removeAttribute('aria-sort');
+        });
     }
-    openOnly.addEventListener('change', showOpenOnly);
-    showOpenOnly();
+
+    // Puts the rows that pass into the table anew, in the chosen order (the file's order among
+    // equal ones). Rows still waiting are put in first.
+    view.arrange = function() {
+        if (!view.columns)
+            return;
+        if (view.queue.length)
+            view.fill(view.filling, true);
+        var rows = view.all.filter(view.passes);
+        if (sorted) {
+            var field = sorted.column.field, direction = sorted.direction;
+            var at = new Map(view.all.map(function(row, i) { return [row, i]; }));
+            rows.sort(function(a, b) {
+                return direction * collator.compare(a.jahrgangFields[field], b.jahrgangFields[field]) ||
+                    at.get(a) - at.get(b);
+            });
+        }
+        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
+        view.slices(rows);
+        markSort();
+        view.count();
+    };
+
+    table.addEventListener('click', function(event) {
+        var button = event.target.closest('button.sort');
+        if (!button)
+            return;
+        var column = button.jahrgangColumn;
+        sorted = {column: column, direction: sorted && sorted.column === column ? -sorted.direction : 1};
+        view.arrange();
+    });
+    openOnly.addEventListener('change', view.arrange);
+    group.addEventListener('change', view.arrange);
 }

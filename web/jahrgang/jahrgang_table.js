@@ -1,16 +1,17 @@
-// The view's table: its head, and its rows as they come from the reader.
+// The view's table: its head and its rows, both built by walking the table of columns
+// (jahrgang_columns.js), so that a column is added in one place.
 //
 // On screen each row is a grid of its own with the same columns (the style below the table's
 // rules, written by jahrgang_layout.js once the rows are known), and the rows come in bodies of
 // kSliceRows each that the browser lays out and paints only while they are near the view
 // (content-visibility): a year group of thousands costs what the rows in view cost, when it is
-// filled, filtered or scrolled. The pupil's identifying columns come first and stay at the left,
-// the head stays at the top. On paper the same elements are laid out as a plain table
-// (jahrgang.css). Roles are set on every element, as a table's elements laid out as grids lose
-// them in some browsers.
+// filled, filtered, sorted or scrolled. The pupil's identifying columns come first and stay at
+// the left, the head stays at the top. On a phone each row is a block of lines, on paper the same
+// elements are laid out as a plain table (jahrgang.css). Roles are set on every element, as a
+// table's elements laid out as grids lose them in some browsers.
 /* exported jahrgangTable */
 
-// Gives the view (jahrgang_view.js) head, rows, fill and clearTable.
+// Gives the view (jahrgang_view.js) head, rows, buildHead, rowOf, slices, fill and clearTable.
 function jahrgangTable(view) {
     // A slice's rows are laid out the first time the slice comes into view, each as a grid,
     // about half a millisecond a row in Chromium: 50 rows keep that frame short, while filling
@@ -21,88 +22,101 @@ function jahrgangTable(view) {
     var fieldsOf = function(
         bytes) { return new TextDecoder().decode(bytes).split(String.fromCharCode(0)); };
 
-    // The head: the file's columns, then the report's added columns: the rules (their names
-    // upright in a narrow column on screen), then the hints and the error. `kinds` has a letter
-    // per column of the file ('c' a choice, 'n' a running number, 'i' another identifying
-    // column). The columns that identify the pupil head the rows; a running number does only
-    // when nothing else identifies the pupil.
+    // The head as the file gave it: its names, then the report's added columns (the result, the
+    // rules, the hints and the error). `kinds` has a letter per column of the file (see
+    // makeColumns). The view's columns are chosen once the rows are known (buildHead).
     view.head = function(names, kinds, rules, added) {
-        var ids = [];
-        for (var j = 0; j < kinds.length; ++j)
-            if (kinds[j] !== 'c')
-                ids.push(j);
-        var named = ids.filter(function(j) { return kinds[j] === 'i'; });
-        view.columns = {
-            width: kinds.length,
-            rules: rules,
-            added: added,
-            ids: ids,
-            heads: named.length ? named : ids,
-        };
-        var row = document.createElement('tr');
-        row.setAttribute('role', 'row');
-        fieldsOf(names).slice(0, -1).forEach(function(name, column) {
-            var cell = document.createElement('th');
-            cell.scope = 'col';
-            cell.setAttribute('role', 'columnheader');
-            if (column >= kinds.length && column < kinds.length + rules) {
-                cell.className = 'rule';
-                cell.appendChild(document.createElement('span')).textContent = name;
-            } else {
-                cell.textContent = name;
-            }
-            row.appendChild(cell);
-        });
-        table.tHead.appendChild(row);
+        view.source = {names: fieldsOf(names).slice(0, -1), kinds: kinds, rules: rules, added: added};
         table.hidden = false;
     };
 
+    // The head's cell of each column: a rule's number with its name as title and for screen
+    // readers; an identifying column's name on a button that sorts by it (jahrgang_switch.js).
+    function headCell(column) {
+        var cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.setAttribute('role', 'columnheader');
+        cell.className = column.kind;
+        if (column.title) {
+            cell.title = column.title;
+            cell.setAttribute('aria-label', column.title);
+        }
+        if (column.kind === 'pupil') {
+            cell.dataset.head = column.head;  // for the printout (jahrgang.css)
+            var button = cell.appendChild(document.createElement('button'));
+            button.type = 'button';
+            button.className = 'sort';
+            button.textContent = column.head;
+            button.jahrgangColumn = column;
+        } else {
+            cell.textContent = column.head;
+        }
+        return cell;
+    }
+
+    // Chooses the columns for the rows read (makeColumns) and writes the head.
+    view.buildHead = function() {
+        view.columns = view.makeColumns(view.source, view.queue);
+        var row = document.createElement('tr');
+        row.setAttribute('role', 'row');
+        view.columns.list.forEach(function(column) { row.appendChild(headCell(column)); });
+        table.tHead.replaceChildren(row);
+    };
+
     // The rows wait in a queue until the file is read; then they are put into the table slice
-    // by slice (fill). A row: its kind, its cells as read, the verdicts as their words (the style
-    // draws a sign before them, not read out), the hints and the error.
+    // by slice (fill). A row's fields: its kind, its cells as read, the result, the verdicts as
+    // their words, the hints and the error.
     view.rows = function(bytes) {
         var all = fieldsOf(bytes);
-        var perRow = 1 + view.columns.width + view.columns.added;
+        var perRow = 1 + view.source.kinds.length + view.source.added;
         for (var at = 0; at + perRow <= all.length; at += perRow) {
             view.queue.push(all.slice(at, at + perRow));
         }
     };
 
-    function rowOf(fields, columns) {
+    // A row's element: a cell per column, the identifying ones heading the row. A verdict's
+    // cell holds its word, and its class draws the sign (jahrgang.css).
+    view.rowOf = function(fields) {
         var row = document.createElement('tr');
         row.className = fields[0];
         row.setAttribute('role', 'row');
-        for (var i = 1; i < fields.length; ++i) {
-            var heads = i <= columns.width && columns.heads.indexOf(i - 1) >= 0;
+        row.jahrgangFields = fields;
+        view.columns.list.forEach(function(column) {
+            var heads = column.kind === 'pupil';
             var cell = document.createElement(heads ? 'th' : 'td');
             if (heads)
                 cell.scope = 'row';
             cell.setAttribute('role', heads ? 'rowheader' : 'cell');
-            // The verdict's class draws the sign before the word.
-            if (i > columns.width && i <= columns.width + columns.rules)
-                cell.className = fields[i];
-            if (i === fields.length - 1)
-                cell.className = 'error-text';
-            cell.textContent = fields[i];
+            var text = fields[column.field];
+            if (column.kind === 'rule' || column.kind === 'result')
+                cell.className = column.kind === 'rule' ? text : 'result';
+            cell.textContent = text;
             row.appendChild(cell);
-        }
+        });
         return row;
-    }
+    };
+
+    // Puts rows into the table in new bodies of kSliceRows each, after those there are.
+    view.slices = function(rows) {
+        for (var at = 0; at < rows.length; at += kSliceRows) {
+            var body = document.createElement('tbody');
+            body.setAttribute('role', 'rowgroup');
+            body.append.apply(body, rows.slice(at, at + kSliceRows));
+            body.style.setProperty('--rows', body.rows.length);
+            table.appendChild(body);
+        }
+    };
 
     function slice() {
-        var body = document.createElement('tbody');
-        body.setAttribute('role', 'rowgroup');
         var end = Math.min(view.queue.length, view.next + kSliceRows);
-        body.jahrgangRows = end - view.next;
-        body.jahrgangOpen = 0;
+        var rows = [];
         for (; view.next < end; ++view.next) {
-            var row = rowOf(view.queue[view.next], view.columns);
-            if (row.className !== 'ok')
-                ++body.jahrgangOpen;
-            body.appendChild(row);
+            var row = view.rowOf(view.queue[view.next]);
+            view.all.push(row);
+            if (view.passes(row))
+                rows.push(row);
         }
-        table.appendChild(body);
-        view.sizeSlice(body);
+        view.slices(rows);
     }
 
     // Puts waiting rows into the table, slice by slice for up to kTaskMs (all when `all`, one
@@ -135,7 +149,9 @@ function jahrgangTable(view) {
         Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
         view.filling += 1;
         view.queue = [];
+        view.all = [];
         view.next = 0;
+        view.source = null;
         view.columns = null;
         view.widths = null;
         view.layout();

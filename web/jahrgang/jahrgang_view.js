@@ -3,15 +3,17 @@
 // their functions; and what the page's C++ calls through the bindings in jahrgang_dom.cpp. Every
 // text from the file is set as text (textContent), never as markup.
 /* exported jahrgang */
-/* global jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch, jahrgangTable
- */
+/* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch,
+   jahrgangTable */
 
 var jahrgang = {
     file: '',       // the name of the file read last
     queue: [],      // the rows read, each a list of its fields, until they are in the table
     next: 0,        // the first row of the queue not in the table yet
     filling: 0,     // counts the files read: a newer one stops an older one's filling
-    columns: null,  // the table's columns (jahrgang_table.js)
+    all: [],        // the rows' elements in the file's order, shown or not
+    source: null,   // the head as the file gave it (jahrgang_table.js)
+    columns: null,  // the view's columns (jahrgang_columns.js)
     widths: null,   // their widths on screen (jahrgang_layout.js)
 };
 
@@ -25,6 +27,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
         if (view.queue.length)
             view.fill(view.filling, true);
     });
+    jahrgangColumns(view);
     jahrgangTable(view);
     jahrgangLayout(view);
     jahrgangFile(view, piece, {
@@ -87,11 +90,13 @@ jahrgang.fileError = function(reason) {
     error.hidden = false;
 };
 
-// Once the file is read (or found unreadable) the columns are measured and the first rows go in
-// with the summary, the rest after each painted frame.
+// Once the file is read (or found unreadable) the columns are chosen and measured and the first
+// rows go in with the summary, the rest after each painted frame.
 jahrgang.showRows = function() {
     document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-summary'));
-    if (jahrgang.columns && !document.getElementById('jahrgang-table').hidden) {
+    if (jahrgang.source && !document.getElementById('jahrgang-table').hidden) {
+        jahrgang.buildHead();
+        jahrgang.groupChoice();
         jahrgang.layout(jahrgang.queue);
         document.getElementById('jahrgang-scroll').setAttribute('aria-busy', 'true');
     }

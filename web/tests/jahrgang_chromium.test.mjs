@@ -15,8 +15,8 @@ import { after, test } from 'node:test';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
-    asCoordinatorsFile, asTwoRowHeaderFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown, printedRowsInPage,
-    printoutProblems, readReport, viewInPage,
+    asCoordinatorsFile, asShown, asTwoRowHeaderFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
+    printedRowsInPage, printoutProblems, readReport, schoolExport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -93,12 +93,15 @@ test('the example year group shows the command\'s report as a table, and saves i
         const view = await page.evaluate(viewInPage);
         assert.equal(view.status, '„jahrgang-beispiel.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
             + '6 mit offenen Regeln, 7 Zeilen mit Fehlern.');
-        assert.deepEqual(view.head, report[0]);
-        assert.deepEqual(view.rows, report.slice(1));
+        // The identifying columns first, then the result, the choice, the rules, the hints and
+        // the running number; the error is in the result.
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5', 'BLL',
+            ...report[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+        assert.deepEqual(view.rows, asShown(report, view.head).slice(1));
         assert.deepEqual(view.kinds.filter((kind) => kind === 'error').length, 7);
-        // Each verdict shows its sign before its word; screen readers hear the word alone.
-        assert.deepEqual(view.signs, ['"✓ " / ""', '"✗ " / ""']);
-        const row5 = page.getByRole('row', { name: /^5 Engel/ });
+        // Each verdict shows its sign in place of its word; screen readers hear the word alone.
+        assert.deepEqual(view.signs, ['"✓" / ""', '"✗" / ""']);
+        const row5 = page.getByRole('row', { name: /^Engel Mia 12c/ });
         assert.equal(await row5.getByRole('cell', { name: 'nein', exact: true }).count(), 2);
         assert.equal(await row5.getByRole('cell', { name: 'ja', exact: true }).count(), 5);
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-1280x800.png') });
@@ -133,7 +136,9 @@ test('a coordinator\'s file with sep=, a title and PF1-style columns gives the s
             + 'wurden übergangen.');
         assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
             'P5 (mündl.)', 'Besondere Lernleistung']);
-        assert.deepEqual(view.rows, movedDown(readReport(reportPath).slice(1), kLinesAboveHeader));
+        const report = readReport(reportPath);
+        report[0].splice(4, 6, ...view.head.slice(4, 10));
+        assert.deepEqual(view.rows, asShown(movedDown(report, kLinesAboveHeader), view.head).slice(1));
     });
 });
 
@@ -144,7 +149,9 @@ test('a school office\'s export with a header of two rows, the slots numbered un
         assert.equal(view.status, '„export.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
             + '6 mit offenen Regeln, 7 Zeilen mit Fehlern. Die Zeile 1 vor der Kopfzeile (Zeile 3) wurde übergangen.');
         assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
-        assert.deepEqual(view.rows, movedDown(readReport(reportPath).slice(1), 2));
+        const report = readReport(reportPath);
+        report[0].splice(4, 6, '1', '2', '3', '4', '5', 'BLL');
+        assert.deepEqual(view.rows, asShown(movedDown(report, 2), view.head).slice(1));
     });
 });
 
@@ -219,18 +226,20 @@ test('the keyboard reaches every control in order, and the switch answers Space'
         await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
         await page.focus('#jahrgang-back');
         const stops = [];
-        for (let i = 0; i < 5; ++i) {
+        for (let i = 0; i < 7; ++i) {
             await page.keyboard.press('Tab');
             stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.localName));
         }
-        assert.deepEqual(stops, ['summary', 'jahrgang-file', 'jahrgang-open-only', 'jahrgang-save', 'jahrgang-scroll']);
+        assert.deepEqual(stops, ['summary', 'jahrgang-file', 'jahrgang-open-only', 'jahrgang-group', 'jahrgang-save',
+            'jahrgang-scroll', 'button']);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Nachname', 'the sort of the first column');
         await page.focus('#jahrgang-open-only');
         await page.keyboard.press('Space');
         assert.equal((await page.evaluate(viewInPage)).rows.length, 13);
     });
 });
 
-test('axe-core finds nothing, on a desktop and on a phone, where only the table scrolls sideways', async () => {
+test('axe-core finds nothing, on a desktop and on a phone, where nothing scrolls sideways', async () => {
     for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844, phone: true }]) {
         await withPage(size, async (session, page) => {
             assert.deepEqual(await session.axe(AXE_RULES), [], `${size.width}x${size.height} before a file`);
@@ -244,7 +253,7 @@ test('axe-core finds nothing, on a desktop and on a phone, where only the table 
             }));
             assert.ok(widths.page <= widths.viewport, `the page scrolls sideways: ${JSON.stringify(widths)}`);
             if (size.phone) {
-                assert.ok(widths.table > widths.region, 'the table scrolls in its region');
+                assert.ok(widths.table <= widths.region, `the table scrolls sideways: ${JSON.stringify(widths)}`);
                 const small = await page.evaluate(() => ['#jahrgang-file', '#jahrgang-save', 'label:has(#jahrgang-open-only)']
                     .map((s) => document.querySelector(s).getBoundingClientRect())
                     .filter((box) => box.height < 44).length);
@@ -281,7 +290,7 @@ test('printing gives the table on A4 landscape, its head on every page, without 
 test('a long table keeps its bearings: head on top, names at the left, names as row headers, rows in slices', async () => {
     await withPage({}, async (session, page) => {
         assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), null, 'no Tab stop before a file');
-        await handOver(page, 'gross.csv', largeYearGroup(1000));
+        await handOver(page, 'gross.csv', largeYearGroup(1000, { wide: true }));
         const slices = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody')].map((b) => b.rows.length));
         assert.ok(slices.length > 1 && slices.every((n) => n <= 200), `rows in slices: ${slices}`);
         assert.equal(slices.reduce((a, b) => a + b), 1000);
@@ -346,7 +355,7 @@ test('the focus ring shows once Tab is used: at least 2 px, dark on white', asyn
             return { id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth), color: style.outlineColor };
         });
         assert.equal((await ring()).style, 'none', 'no ring after a click');
-        for (const id of ['jahrgang-save', 'jahrgang-scroll']) {
+        for (const id of ['jahrgang-group', 'jahrgang-save', 'jahrgang-scroll']) {
             await page.keyboard.press('Tab');
             const seen = await ring();
             assert.equal(seen.id, id);
@@ -357,17 +366,128 @@ test('the focus ring shows once Tab is used: at least 2 px, dark on white', asyn
     });
 });
 
-test('the printout, without background graphics: every column, whole error texts, head on each page, filter applied', async () => {
+test('the printout, without background graphics: the worklist, whole results, head on each page, filter applied', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'gross.csv', largeYearGroup(80));
         await page.check('#jahrgang-open-only');
-        const { head } = await page.evaluate(viewInPage);
         const rows = await page.evaluate(printedRowsInPage);
-        assert.ok(rows.some((row) => row.error) && rows.some((row) => !row.shown));
+        assert.ok(rows.some((row) => row.result.startsWith('Fehler')) && rows.length < 80);
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
-        assert.deepEqual(printoutProblems(text, 80, head, rows), []);
+        assert.deepEqual(printoutProblems(text, 80, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
+    });
+});
+
+// A school's export (Name, Vorname, Tutor, a remark, an e-mail address, PF1-PF5, BLL, two empty
+// columns) of 113 pupils, as a coordinator opens it on a laptop.
+const kSchool = schoolExport(113);
+
+test('a school\'s export at 1280x800: only the identifying columns pinned; the result, the choice and every sign in view', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'export.csv', kSchool);
+        const seen = await page.evaluate(() => {
+            const box = document.getElementById('jahrgang-scroll').getBoundingClientRect();
+            const head = [...document.querySelectorAll('#jahrgang-table thead th')];
+            const row = document.querySelector('#jahrgang-table tbody tr');
+            return {
+                heads: head.map((cell) => cell.textContent),
+                pinned: [...row.cells].filter((cell) => getComputedStyle(cell).position === 'sticky').map((cell) => head[cell.cellIndex].textContent),
+                rowHeaders: [...row.querySelectorAll('[role=rowheader]')].map((cell) => cell.textContent),
+                ruleTitles: head.filter((cell) => cell.title).map((cell) => [cell.textContent, cell.title === cell.getAttribute('aria-label')]),
+                beyond: head.slice(0, 17).filter((cell) => cell.getBoundingClientRect().right > box.right + 0.5).map((cell) => cell.textContent),
+            };
+        });
+        assert.deepEqual(seen.heads, ['Name', 'Vorname', 'Tutor', 'Ergebnis', 'PF1', 'PF2', 'PF3', 'PF4', 'PF5', 'BLL',
+            '1', '2', '3', '4', '5', '6', '7', 'kann ersetzen', 'Bemerkung', 'E-Mail'], 'the empty columns are left out');
+        assert.deepEqual(seen.pinned, ['Name', 'Vorname', 'Tutor']);
+        assert.deepEqual(seen.rowHeaders, ['Albrecht', 'Lena', 'Ber']);
+        assert.deepEqual(seen.ruleTitles, ['1', '2', '3', '4', '5', '6', '7'].map((n) => [n, true]));
+        assert.deepEqual(seen.beyond, [], 'to the seventh sign without scrolling sideways');
+        assert.equal(await page.getByRole('columnheader', { name: 'Mündliche Prüfung gewählt' }).count(), 1);
+        await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-export-1280x800.png') });
+    });
+});
+
+test('sorting by an identifying column and choosing a tutor group; the count follows', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'export.csv', kSchool);
+        const state = () => page.evaluate(() => ({
+            sort: [...document.querySelectorAll('#jahrgang-table thead th')].map((cell) => cell.getAttribute('aria-sort')).filter(Boolean),
+            names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
+            tutors: [...new Set([...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[2].textContent))],
+            count: document.getElementById('jahrgang-count').textContent,
+        }));
+        const german = new Intl.Collator('de', { numeric: true, sensitivity: 'base' });
+        const before = await state();
+        assert.deepEqual(before.sort, []);
+        await page.getByRole('button', { name: 'Name', exact: true }).click();
+        const up = await state();
+        assert.deepEqual(up.sort, ['ascending']);
+        assert.deepEqual(up.names, [...before.names].sort(german.compare));
+        assert.equal(up.names[0], 'Albrecht');
+        assert.deepEqual(up.names.filter((name) => /^[OÖP]/.test(name)).map((name) => name[0]).join('').replace(/(.)\1+/g, '$1'), 'OÖP',
+            'Ö sorts as O, after Otto');
+        await page.getByRole('button', { name: 'Name', exact: true }).click();
+        const down = await state();
+        assert.deepEqual(down.sort, ['descending']);
+        assert.deepEqual(down.names, [...up.names].reverse().sort((a, b) => german.compare(b, a)));
+        assert.equal(await page.textContent('#jahrgang-group-label span'), 'Tutor: ');
+        await page.selectOption('#jahrgang-group', 'Ber');
+        const ber = await state();
+        assert.deepEqual(ber.tutors, ['Ber']);
+        assert.equal(ber.count, '23 von 113 Zeilen gezeigt.');
+        assert.deepEqual(ber.sort, ['descending'], 'the order stays');
+        await page.check('#jahrgang-open-only');
+        const open = await state();
+        assert.ok(open.names.length < 23 && open.count === `${open.names.length} von 113 Zeilen gezeigt.`, open.count);
+        await page.selectOption('#jahrgang-group', '');
+        await page.uncheck('#jahrgang-open-only');
+        assert.equal((await state()).count, '113 von 113 Zeilen gezeigt.');
+    });
+});
+
+test('on a phone each pupil is a block of lines: name, the whole result, the choice; nothing scrolls sideways', async () => {
+    await withPage({ width: 390, height: 844, phone: true }, async (session, page) => {
+        await handOver(page, 'export.csv', kSchool);
+        const seen = await page.evaluate(() => {
+            const rows = [...document.querySelectorAll('#jahrgang-table tbody tr')].slice(0, 12);
+            const cut = rows.flatMap((row) => [...row.cells]).filter((cell) => cell.getClientRects().length > 0)
+                .filter((cell) => cell.getBoundingClientRect().right > innerWidth || cell.scrollWidth > cell.clientWidth + 1);
+            const result = rows[1].querySelector('.result');
+            return {
+                page: document.scrollingElement.scrollWidth,
+                box: document.getElementById('jahrgang-scroll').scrollWidth - document.getElementById('jahrgang-scroll').clientWidth,
+                cut: cut.map((cell) => cell.textContent),
+                resultLines: (() => { const r = document.createRange(); r.selectNodeContents(result); return new Set([...r.getClientRects()].map((rect) => Math.round(rect.top))).size; })(),
+                nameAbove: rows[1].cells[0].getBoundingClientRect().bottom <= result.getBoundingClientRect().top + 1,
+                choiceBelow: rows[1].cells[4].getBoundingClientRect().top >= result.getBoundingClientRect().bottom - 1,
+                headBefore: getComputedStyle(rows[1].cells[4], '::before').content,
+            };
+        });
+        assert.ok(seen.page <= 390 && seen.box <= 0, JSON.stringify(seen));
+        assert.deepEqual(seen.cut, []);
+        assert.ok(seen.resultLines > 1, 'the error wraps in full');
+        assert.ok(seen.nameAbove && seen.choiceBelow, JSON.stringify(seen));
+        assert.equal(seen.headBefore, '"PF1 " / ""');
+        await page.evaluate(() => document.getElementById('jahrgang-count').scrollIntoView());
+        await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-export-390x844.png') });
+    });
+});
+
+test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, no word broken', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'export.csv', kSchool);
+        const pdfPath = join(screenshotDir, 'jahrgang-chromium-export-print.pdf');
+        writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
+        const pages = text.split('\f').filter((p) => p.trim());
+        assert.ok(pages.length <= 4, `${pages.length} pages`);
+        for (const word of ['Deutsch', 'Mathematik', 'Anna-Katharina', 'Schneider-Wiesenthal', 'gesellschaftswissenschaftlichen']) {
+            assert.ok(text.includes(word.split('-')[0]), word);
+        }
+        assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example/, 'only the worklist');
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
     });
 });

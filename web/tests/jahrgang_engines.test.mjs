@@ -18,7 +18,7 @@ import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
-    asCoordinatorsFile, asTwoRowHeaderFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
+    asCoordinatorsFile, asShown, asTwoRowHeaderFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
     onPaperInPage, printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
@@ -61,8 +61,9 @@ test(`${engine}: the example year group, dropped and chosen, shows the command's
         await session.evaluate(handOverInPage, { name: 'jahrgang-beispiel.csv', bytes: example, how });
         const view = await session.evaluate(viewInPage);
         assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/, how);
-        assert.deepEqual(view.head, report[0], how);
-        assert.deepEqual(view.rows, report.slice(1), how);
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...report[0].slice(4, 10),
+            ...report[0].slice(11, 18), 'kann ersetzen', 'Nr'], how);
+        assert.deepEqual(view.rows, asShown(report, view.head).slice(1), how);
         assert.equal(view.saveEnabled, true, how);
         assert.deepEqual(view.signs.map((sign) => sign.slice(0, 2)), ['"✓', '"✗'], how);
     }
@@ -80,7 +81,8 @@ test(`${engine}: a coordinator's file with sep=, a title and PF1-style columns g
     assert.match(view.status, /Die Zeilen 2 und 3 vor der Kopfzeile \(Zeile 4\) wurden übergangen\.$/);
     assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
         'P5 (mündl.)', 'Besondere Lernleistung']);
-    assert.deepEqual(view.rows, movedDown(report.slice(1), kLinesAboveHeader));
+    const named = [report[0].slice(0, 4).concat(view.head.slice(4, 10), report[0].slice(10)), ...report.slice(1)];
+    assert.deepEqual(view.rows, asShown(movedDown(named, kLinesAboveHeader), view.head).slice(1));
 });
 
 test(`${engine}: a header of two rows, the slots numbered under their group, gives the same verdicts`, async () => {
@@ -90,7 +92,8 @@ test(`${engine}: a header of two rows, the slots numbered under their group, giv
     assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/);
     assert.match(view.status, /Die Zeile 1 vor der Kopfzeile \(Zeile 3\) wurde übergangen\.$/);
     assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
-    assert.deepEqual(view.rows, movedDown(report.slice(1), 2));
+    const named = [report[0].slice(0, 4).concat(view.head.slice(4, 10), report[0].slice(10)), ...report.slice(1)];
+    assert.deepEqual(view.rows, asShown(movedDown(named, 2), view.head).slice(1));
 });
 
 test(`${engine}: names that look like markup are shown as text`, async () => {
@@ -115,7 +118,9 @@ test(`${engine}: the links lead from the view to the window and back`, async () 
 });
 
 // With the switch off and on: of the 1,000 pupils 334 name an unknown P5, 143 an unknown P3, 48
-// of them both.
+// of them both. On a laptop the table (with a remark and an e-mail address) is wider than its
+// box and keeps its bearings while it scrolls; on a phone each pupil is a block of lines and
+// nothing scrolls sideways.
 const kLarge = [
     { width: 1280, height: 800, openOnly: false, count: '1.000 von 1.000 Zeilen gezeigt.', shown: 1000 },
     { width: 390, height: 844, openOnly: true, count: '429 von 1.000 Zeilen gezeigt.', shown: 429 },
@@ -127,16 +132,26 @@ test(`${engine}: a year group of 1,000 keeps its bearings: head on top, names at
             const got = await session.setViewport(width, height);
             const size = `${got.width}x${got.height}`;
             await fresh();
-            await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(1000), how: 'drop' });
+            await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(1000, { wide: true }), how: 'drop' });
             if (openOnly) await session.click('jahrgang-open-only');
             assert.equal(await session.evaluate(() => document.getElementById('jahrgang-count').textContent), count, size);
             const headers = await session.evaluate(rowHeadersInPage);
-            assert.equal(headers.length, 1000);
+            assert.equal(headers.length, shown, `rows in the table at ${size}`);
             const wrong = headers.filter(({ number, scoped, roles }) => {
                 const pupil = pupilOfLargeYearGroup(Number(number));
                 return JSON.stringify(scoped) !== JSON.stringify(pupil) || JSON.stringify(roles) !== JSON.stringify(pupil);
             });
             assert.deepEqual(wrong.slice(0, 3), [], `${wrong.length} rows headed by other cells than the pupil's`);
+            if (width < 600) {
+                const widths = await session.evaluate(() => ({
+                    page: document.scrollingElement.scrollWidth,
+                    box: document.getElementById('jahrgang-scroll').scrollWidth - document.getElementById('jahrgang-scroll').clientWidth,
+                }));
+                assert.ok(widths.page <= got.width && widths.box <= 0, `${size}: ${JSON.stringify(widths)}`);
+                await session.evaluate(() => document.getElementById('jahrgang-count').scrollIntoView());
+                await session.screenshot(join(screenshotDir, `jahrgang-${engine}-1000-${size}.png`));
+                continue;
+            }
 
             const seen = await session.evaluate(bearingsInPage);
             const where = `${size}: ${JSON.stringify(seen)}`;
@@ -180,7 +195,7 @@ test(`${engine}: the rules for paper lay the table out on the page's width`, asy
         assert.deepEqual(paper.hidden, ['to-jahrgang', 'jahrgang-drop', 'jahrgang-controls', 'frame'], where);
         assert.deepEqual(paper.shown, ['jahrgang-status', 'jahrgang-count'], where);
         assert.deepEqual({ ...paper.box, ...paper.table, head: paper.head, positions: paper.positions }, {
-            overflow: 'visible', maxHeight: 'none', display: 'table', layout: 'fixed',
+            overflow: 'visible', maxHeight: 'none', display: 'table', layout: 'auto',
             head: { display: 'table-header-group', position: 'static' }, positions: ['static'],
         }, where);
         assert.deepEqual(paper.rows, ['table-row avoid'], where);
@@ -202,21 +217,20 @@ test(`${engine}: the printout: summary on top, every column, whole error texts, 
         await fresh();
         await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
         await session.click('jahrgang-open-only');
-        const { head } = await session.evaluate(viewInPage);
         const rows = await session.evaluate(printedRowsInPage);
-        assert.equal(rows.filter((row) => row.shown).length, 34);
+        assert.equal(rows.length, 34);
         const pdfPath = join(screenshotDir, `jahrgang-${engine}-print.pdf`);
         writeFileSync(pdfPath, await session.pdf());
         const info = execFileSync('pdfinfo', [pdfPath], { encoding: 'utf8', timeout: 30000 });
         const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
         assert.ok(Math.abs(width - 842) <= 1 && Math.abs(height - 595) <= 1, `A4 landscape: ${width} x ${height}`);
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: 30000 });
-        assert.deepEqual(printoutProblems(text, 80, head, rows), []);
+        assert.deepEqual(printoutProblems(text, 80, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, `jahrgang-${engine}-print`)],
             { timeout: 30000 });
     });
 
-test(`${engine}: on a narrow viewport only the table scrolls sideways`, async () => {
+test(`${engine}: on a narrow viewport nothing scrolls sideways; the sort and the group choice`, async () => {
     const got = await session.setViewport(390, 844);
     await fresh();
     await session.evaluate(handOverInPage, { name: 'jahrgang-beispiel.csv', bytes: example, how: 'drop' });
@@ -227,8 +241,28 @@ test(`${engine}: on a narrow viewport only the table scrolls sideways`, async ()
         region: document.getElementById('jahrgang-scroll').clientWidth,
     }));
     assert.ok(widths.page <= widths.viewport, `the page scrolls sideways: ${JSON.stringify(widths)}`);
-    assert.ok(widths.table > widths.region, 'the table scrolls in its region');
+    assert.ok(widths.table <= widths.region, `the table scrolls sideways: ${JSON.stringify(widths)}`);
     await session.screenshot(join(screenshotDir, `jahrgang-${engine}-${got.width}x${got.height}.png`));
+    await session.setViewport(1280, 800);
+    // A click on a name's head sorts by it, another the other way; the group choice keeps one
+    // course (the example's column Kurs).
+    const order = () => session.evaluate(() => ({
+        names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
+        sort: document.querySelector('#jahrgang-table thead th').getAttribute('aria-sort'),
+        count: document.getElementById('jahrgang-count').textContent,
+    }));
+    await session.evaluate(() => document.querySelector('#jahrgang-table thead button').click());
+    const up = await order();
+    assert.equal(up.sort, 'ascending');
+    assert.deepEqual(up.names.slice(0, 3), ['Albrecht', 'Bäcker', 'Braun']);
+    await session.evaluate(() => document.querySelector('#jahrgang-table thead button').click());
+    assert.deepEqual((await order()).names.slice(0, 2), ['Zimmermann', 'Wolf']);
+    await session.evaluate(() => {
+        const group = document.getElementById('jahrgang-group');
+        group.value = '12a';
+        group.dispatchEvent(new Event('change'));
+    });
+    assert.equal((await order()).count, '10 von 30 Zeilen gezeigt.');
 });
 
 test(`${engine}: the pages reported no error or warning`, async () => {

@@ -24,12 +24,12 @@ export function handOverInPage({ name, bytes, how }) {
 }
 
 // Runs in the page: what the view shows, each cell by its text (a verdict by its word; its sign
-// is drawn by the style). Rows hidden by the switch are left out. signs: the sign before a
-// verdict's word as drawn, and whether it is kept from screen readers (the style's alternative
-// text is empty).
+// is drawn by the style), each head by its name for screen readers (a rule's full name). Rows
+// hidden by the filters are left out. signs: the sign before a verdict's word as drawn, and
+// whether it is kept from screen readers (the style's alternative text is empty).
 export function viewInPage() {
     const table = document.getElementById('jahrgang-table');
-    const text = (cell) => cell.textContent;
+    const text = (cell) => cell.getAttribute('aria-label') ?? cell.textContent;
     const verdict = (kind) => table.querySelector(`td.${kind}`);
     const sign = (cell) => (cell ? getComputedStyle(cell, '::before').content : '');
     const error = document.getElementById('jahrgang-error');
@@ -45,6 +45,13 @@ export function viewInPage() {
         markupInTable: table.querySelectorAll('img, script, a, iframe').length,
         signs: [sign(verdict('ja')), sign(verdict('nein'))],
     };
+}
+
+// The report's rows (the head first) with their cells in the order of the view's head `head`,
+// whose names are the report's (the view leaves some columns out and puts others first).
+export function asShown(report, head) {
+    const at = head.map((name) => report[0].indexOf(name));
+    return report.map((row) => at.map((i) => row[i]));
 }
 
 // The cells of a report as the command writes it with --csv (UTF-8 with BOM, ';', CRLF,
@@ -114,25 +121,29 @@ export function movedDown(rows, lines) {
     return rows.map((row) => row.map((cell) => cell.replace(/^Zeile (\d+)/, (_, n) => `Zeile ${Number(n) + lines}`)));
 }
 
-// A year group of `count` pupils (Nr, Nachname, Vorname, Klasse before the choice): every third
-// from the first with an unknown P5, every seventh from the fourth with an unknown P3 whose
-// error text is long; the others fulfil every rule.
-export function largeYearGroup(count) {
+// A year group of `count` pupils (Nr, Nachname, Vorname, Klasse before the choice; when `wide`,
+// a remark and an e-mail address after it, which make the table wider than a laptop's window):
+// every third from the first with an unknown P5, every seventh from the fourth with an unknown
+// P3 whose error text is long; the others fulfil every rule.
+export function largeYearGroup(count, { wide = false } = {}) {
     const lines = Array.from({ length: count }, (_, i) => {
         const choice = i % 7 === 3 ? 'Deu;Spr;Mathe-Leistungskurs-mit-Zusatz;Nat;Ges' : i % 3 ? 'Deu;Spr;Mat;Nat;Ges' : 'Deu;Spr;Mat;Nat;Spo';
-        return `${i + 1};Nachname${i + 1};Vorname${i + 1};12${'abc'[i % 3]};${choice}`;
+        const more = wide ? `;Bemerkung zur Wahl von Nummer ${i + 1};vorname${i + 1}.nachname${i + 1}@schule.example` : '';
+        return `${i + 1};Nachname${i + 1};Vorname${i + 1};12${'abc'[i % 3]};${choice}${more}`;
     });
-    return [...Buffer.from(`Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`, 'utf8')];
+    const head = `Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5${wide ? ';Bemerkung;E-Mail' : ''}`;
+    return [...Buffer.from(`${head}\n${lines.join('\n')}\n`, 'utf8')];
 }
 
 // The row headers a row of largeYearGroup must have: the pupil, not the running number.
 export const pupilOfLargeYearGroup = (number) => [`Nachname${number}`, `Vorname${number}`, `12${'abc'[(number - 1) % 3]}`];
 
-// Runs in the page: every body row by its first cell (the running number), the texts of its
+// Runs in the page: every body row by its running number (the column Nr), the texts of its
 // cells marked as row headers (th scope=row) and of those with the role rowheader.
 export function rowHeadersInPage() {
+    const number = [...document.querySelectorAll('#jahrgang-table thead th')].findIndex((cell) => cell.textContent === 'Nr');
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
-        number: row.cells[0].textContent,
+        number: row.cells[number].textContent,
         scoped: [...row.querySelectorAll('th[scope=row]')].map((cell) => cell.textContent),
         roles: [...row.querySelectorAll('[role=rowheader]')].map((cell) => cell.textContent),
     }));
@@ -216,7 +227,7 @@ export async function onPaperInPage() {
             range.selectNodeContents(cell);
             return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
         };
-        const errors = rows.map((row) => row.cells[row.cells.length - 1]).filter((cell) => cell.textContent);
+        const errors = rows.filter((row) => row.className === 'error').map((row) => row.querySelector('.result'));
         return {
             hidden: ['to-jahrgang', 'jahrgang-drop', 'jahrgang-controls', 'frame']
                 .filter((id) => document.getElementById(id).getClientRects().length === 0),
@@ -243,44 +254,40 @@ export async function onPaperInPage() {
     }
 }
 
-// Runs in the page: each body row's class (its cell after the first three), error text and
-// whether the switch shows it, to hold a printout against.
+// Runs in the page: each row the filters show by its class (its third cell, after the names)
+// and result, to hold a printout against.
 export function printedRowsInPage() {
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
-        class: row.cells[3].textContent,
-        error: row.cells[row.cells.length - 1].textContent,
-        shown: row.getClientRects().length > 0,
+        class: row.cells[2].textContent,
+        result: row.querySelector('.result').textContent,
+        shown: true,
     }));
 }
 
-// What a printout of largeYearGroup(count) with the head `head` (the page's column heads) lacks,
-// read back as text (pdftotext -layout, pages split at form feeds): several pages, the summary
-// on the first, every column head on every page (the horizontal ones with their words in order;
-// of the rules' upright names, which come out line by line, every word, or its two parts where
-// the narrow column broke it), exactly the rows shown (counted by their classes, 12a to 12c)
-// and each shown error text whole, its words in order (a word may break after its hyphens).
-export function printoutProblems(text, count, head, rows) {
+// The heads of the printed worklist: the identifying columns, the result and the choice.
+export const kWorklist = ['Nachname', 'Vorname', 'Klasse', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5'];
+
+// What a printout of largeYearGroup(count) lacks, read back as text (pdftotext -layout, pages
+// split at form feeds): several pages, the summary on the first, the worklist's heads written
+// across on every page and no other, exactly the rows shown (counted by their classes, 12a to
+// 12c) and each shown result whole, its words in order (a word may break after its hyphens,
+// never inside).
+export function printoutProblems(text, count, rows) {
     const problems = [];
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
     if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
-    const rules = head.slice(9, 16);
     pages.forEach((page, i) => {
         const words = page.split(/\s+|(?<=-)/);
-        const present = new Set(words);
-        const found = (word) => present.has(word)
-            || [...word].some((_, k) => k >= 3 && present.has(word.slice(0, k)) && present.has(word.slice(k)));
-        for (const name of head) {
-            const whole = rules.includes(name) ? name.split(/\s+|(?<=-)/).every(found) : inOrder(words, name);
-            if (!whole) problems.push(`page ${i + 1} lacks the head "${name}"`);
-        }
+        if (!inOrder(words, kWorklist.join(' '))) problems.push(`page ${i + 1} lacks the worklist's head`);
+        if (words.includes('Nr')) problems.push(`page ${i + 1} has a column off the worklist`);
     });
     const words = pages.join('\n').split(/\s+|(?<=-)/);
     const classes = words.filter((word) => /^12[abc]$/.test(word)).length;
     const shown = rows.filter((row) => row.shown);
     if (classes !== shown.length) problems.push(`${classes} rows printed, ${shown.length} shown`);
     for (const row of shown) {
-        if (row.error && !inOrder(words, row.error)) problems.push(`not whole: ${row.error}`);
+        if (!inOrder(words, row.result)) problems.push(`not whole: ${row.result}`);
     }
     return problems;
 }
@@ -294,4 +301,34 @@ function inOrder(words, text) {
         if (wanted.every((word) => (at = words.indexOf(word, at)) >= 0 && ++at)) return true;
     }
     return false;
+}
+
+// A school's export of `count` pupils as a coordinator gets it (UTF-8, ';'): Name, Vorname,
+// Tutor, a remark, an e-mail address, PF1 to PF5, BLL (mostly empty) and two empty columns
+// that the spreadsheet left at the end. The choices cycle through valid ones and ones with an
+// open rule or an error, written as schools write them (full names, some short forms).
+export function schoolExport(count) {
+    const surnames = ['Albrecht', 'Bäcker', 'Cramer', 'Dietrich', 'Engel', 'Fischer', 'Günther', 'Hoffmann',
+        'Jäger', 'Krüger', 'Lehmann', 'Möller', 'Neumann', 'Otto', 'Peters', 'Richter', 'Schäfer', 'Schmidt',
+        'Schneider-Wiesenthal', 'Vogel', 'Wagner', 'Weber', 'Zimmermann', 'Özdemir'];
+    const givenNames = ['Lena', 'Jonas', 'Sophie', 'Paul', 'Mia', 'Ben', 'Emma', 'Leon', 'Hannah', 'Finn', 'Marie',
+        'Elias', 'Anna-Katharina', 'Jakob', 'Clara', 'Maximilian'];
+    const tutors = ['Ber', 'Kno', 'Mül', 'Sch', 'Wei'];
+    const remarks = ['', '', 'Nachprüfung', '', 'Wechsel aus 11c', '', '', 'BLL angemeldet'];
+    const choices = [
+        'Deutsch;Englisch;Mathematik;Biologie;Geschichte;', 'Mathematik;Physik;Deutsch;Englisch;Ethik;',
+        'Englisch;Deutsch;Mathematik;Chemie;Geschichte;MN', 'Deutsch;Englisch;Mathematik;Physik;;',
+        'Deutsch;Englisch;Mathematik;Physik;Informatik;', 'Englisch;Französisch;Mathematik;Biologie;Geschichte;',
+        'Deutsch;Geschichte;Mathematik;Biologie;Französisch;', 'Mathematik;Deutsch;Geschichte;Chemie;Sozialkunde;',
+        ';;;;;', 'Deutsch;Englisch;Mathemattik;Physik;Geschichte;', 'Biologie;Englisch;Geschichte;Mathematik;Kunst;',
+    ];
+    const lines = Array.from({ length: count }, (_, i) => {
+        const surname = surnames[i % surnames.length];
+        const given = givenNames[(i * 7) % givenNames.length];
+        const mail = `${given}.${surname}`.toLowerCase().replace(/[^a-z.]/g, '') + `${i}@schule.example`;
+        return `${surname};${given};${tutors[i % tutors.length]};${remarks[i % remarks.length]};${mail};`
+            + `${choices[(i * 5) % choices.length]};;`;
+    });
+    const header = 'Name;Vorname;Tutor;Bemerkung;E-Mail;PF1;PF2;PF3;PF4;PF5;BLL;;';
+    return [...Buffer.from(`${header}\r\n${lines.join('\r\n')}\r\n`, 'utf8')];
 }

@@ -1,0 +1,77 @@
+// The view's columns as a table, which the head, the rows, the widths, the phone's blocks and the
+// printout all walk: which field of a row each column shows, under which head, of which kind.
+// In this order: the columns that identify the pupil (known by their names, at most three; a
+// running number only when nothing else identifies), kept at the left and heading the rows; the
+// result in words; the choice (P1 to P5, BLL); the rules, one sign each under the rule's number,
+// the rule's name for screen readers and as the head's title; the hints; then every other column
+// of the file (a remark, an e-mail address). A column of the file that is empty in every row is
+// left out (the reports keep it), and so is the error column: the result gives the error in full.
+/* exported jahrgangColumns */
+
+// Gives the view (jahrgang_view.js) makeColumns.
+function jahrgangColumns(view) {
+    var kMostPinned = 3;
+    var blank = function(text) { return !/\S/.test(text); };
+
+    // The fields (1 on) that hold text in some row.
+    function usedFields(queue) {
+        var used = [];
+        queue.forEach(function(fields) {
+            for (var i = 1; i < fields.length; ++i) {
+                if (!used[i] && !blank(fields[i]))
+                    used[i] = true;
+            }
+        });
+        return used;
+    }
+
+    // The file's columns that identify the pupil: those named so ('p' and 'g'), else the first
+    // other one, else a running number.
+    function pinnedColumns(kinds, used) {
+        var of = function(wanted) {
+            var found = [];
+            for (var j = 0; j < kinds.length; ++j) {
+                if (wanted.indexOf(kinds[j]) >= 0 && used[j + 1])
+                    found.push(j);
+            }
+            return found;
+        };
+        var named = of('pg');
+        return (named.length ? named : of('i').slice(0, 1).concat(of('n')).slice(0, 1))
+            .slice(0, kMostPinned);
+    }
+
+    // The columns for a file with the head `source` (names, kinds, rules, added) and the rows in
+    // `queue`. A column: field (its index in a row's fields), head, title (the full name, when
+    // the head is short), kind ('pupil', 'result', 'choice', 'rule', 'hints' or 'other') and
+    // group (the pupil's class or tutor group, by which the view filters).
+    view.makeColumns = function(source, queue) {
+        var kinds = source.kinds;
+        var width = kinds.length;
+        var used = usedFields(queue);
+        var pinned = pinnedColumns(kinds, used);
+        var column = function(field, kind, extra) {
+            var entry = {field: field, head: source.names[field - 1], title: '', kind: kind};
+            return Object.assign(entry, extra || {});
+        };
+        var list = pinned.map(function(j) {
+            return column(j + 1, 'pupil', {group: kinds[j] === 'g'});
+        });
+        list.push(column(width + 1, 'result'));
+        var fileColumns = function(wanted) {
+            for (var j = 0; j < width; ++j) {
+                if ((kinds[j] === 'c') === wanted && pinned.indexOf(j) < 0 && used[j + 1])
+                    list.push(column(j + 1, wanted ? 'choice' : 'other', {group: kinds[j] === 'g'}));
+            }
+        };
+        fileColumns(true);
+        for (var r = 0; r < source.rules; ++r) {
+            var name = source.names[width + 1 + r];
+            list.push(column(width + 2 + r, 'rule', {head: String(r + 1), title: name}));
+        }
+        if (used[width + 2 + source.rules])
+            list.push(column(width + 2 + source.rules, 'hints'));
+        fileColumns(false);
+        return {width: width, list: list, group: list.filter(function(c) { return c.group; })[0]};
+    };
+}
