@@ -23,13 +23,6 @@ struct ChoiceCells {
     std::string_view bll;
 };
 
-// A choice that the window can hold: per slot P1 to P5 its subject or nullptr, and the BLL's
-// field.
-struct Choice {
-    std::array<const Subject*, kExamSlots> subjects{};
-    std::optional<ExamField> bll;
-};
-
 // The choice the cells name, or nullopt with one German sentence per problem appended to
 // `problems`: a name that is no subject or field (with the nearest accepted name), a subject
 // that its slot does not offer, Deutsch, Mathematik or Geschichte in two slots, two written
@@ -45,6 +38,7 @@ CheckResult checkChoice(const Choice& choice);
 struct ChoiceOutcome {
     std::vector<std::string> problems;
     CheckResult result;  // when problems is empty
+    Choice choice;       // the choice read, when problems is empty
 };
 
 ChoiceOutcome outcomeOf(const ChoiceCells& cells);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exam_names.h"
 #include "rule_evaluation.h"
 
 namespace abitur::batch {
@@ -39,6 +41,13 @@ struct Header {
     }
 };
 
+// A choice that the window can hold: per slot P1 to P5 its subject (from the table of subjects,
+// by whichever of its names the cell gave) or nullptr, and the BLL's field.
+struct Choice {
+    std::array<const Subject*, kExamSlots> subjects{};
+    std::optional<ExamField> bll;
+};
+
 struct Pupil {
     std::size_t line = 0;                     // where the pupil's line starts in the file, from 1
     std::span<const std::string_view> cells;  // one per column of the header, as read
@@ -48,6 +57,7 @@ struct Pupil {
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
     std::string_view problems;  // the error after its line number: "Spalte P3: …"
     CheckResult result;         // the model's evaluation, when it was checked
+    Choice choice;              // what the model evaluated, when it was checked
 };
 
 // Receives what the reader reads: the header first and once, then the pupils, then end() when
