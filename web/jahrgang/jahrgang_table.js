@@ -100,6 +100,7 @@ function jahrgangTable(view) {
             if (row.className !== 'ok')
                 ++body.jahrgangOpen;
             body.appendChild(row);
+            view.pupilButton(row, view.next);  // "im Fenster zeigen" (jahrgang_pupil.js)
         }
         table.appendChild(body);
         view.sizeSlice(body);

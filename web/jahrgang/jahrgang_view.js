@@ -5,6 +5,7 @@
 /* exported jahrgang */
 /* global jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch, jahrgangTable
  */
+/* global jahrgangSubjects */
 
 var jahrgang = {
     file: '',       // the name of the file read last
@@ -38,6 +39,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
     jahrgangSwitch(view);
     jahrgangReport(view);
     jahrgangLinks();
+    jahrgangSubjects(view);
 };
 
 // The line that says how far reading or filling is; hidden when empty.
@@ -76,6 +78,8 @@ jahrgang.clear = function() {
     document.getElementById('jahrgang-count').textContent = '';
     document.getElementById('jahrgang-error').hidden = true;
     jahrgang.clearReport();
+    jahrgang.clearSubjects();
+    jahrgang.clearPupils();
 };
 
 // Says why the file cannot be read, after its name.

@@ -29,7 +29,8 @@ export function handOverInPage({ name, bytes, how }) {
 // text is empty).
 export function viewInPage() {
     const table = document.getElementById('jahrgang-table');
-    const text = (cell) => cell.textContent;
+    // A cell's own text: without the button "im Fenster zeigen" that a row without an error has.
+    const text = (cell) => [...cell.childNodes].filter((n) => n.nodeName !== 'BUTTON').map((n) => n.textContent).join('');
     const verdict = (kind) => table.querySelector(`td.${kind}`);
     const sign = (cell) => (cell ? getComputedStyle(cell, '::before').content : '');
     const error = document.getElementById('jahrgang-error');
@@ -248,14 +249,15 @@ export async function onPaperInPage() {
 export function printedRowsInPage() {
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
         class: row.cells[3].textContent,
-        error: row.cells[row.cells.length - 1].textContent,
+        error: row.cells[row.cells.length - 1].firstChild?.nodeType === Node.TEXT_NODE
+            ? row.cells[row.cells.length - 1].textContent : '',
         shown: row.getClientRects().length > 0,
     }));
 }
 
 // What a printout of largeYearGroup(count) with the head `head` (the page's column heads) lacks,
 // read back as text (pdftotext -layout, pages split at form feeds): several pages, the summary
-// on the first, every column head on every page (the horizontal ones with their words in order;
+// and the exams per subject alone on the first, every column head on every other page (the horizontal ones with their words in order;
 // of the rules' upright names, which come out line by line, every word, or its two parts where
 // the narrow column broke it), exactly the rows shown (counted by their classes, 12a to 12c)
 // and each shown error text whole, its words in order (a word may break after its hyphens).
@@ -264,15 +266,17 @@ export function printoutProblems(text, count, head, rows) {
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
     if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
+    if (!pages[0]?.includes('Prüfungen je Fach')) problems.push('no exams per subject on the first page');
+    if (/\bVorname\d/.test(pages[0] ?? '')) problems.push('the table of the year group begins on the first page');
     const rules = head.slice(9, 16);
-    pages.forEach((page, i) => {
+    pages.slice(1).forEach((page, i) => {
         const words = page.split(/\s+|(?<=-)/);
         const present = new Set(words);
         const found = (word) => present.has(word)
             || [...word].some((_, k) => k >= 3 && present.has(word.slice(0, k)) && present.has(word.slice(k)));
         for (const name of head) {
             const whole = rules.includes(name) ? name.split(/\s+|(?<=-)/).every(found) : inOrder(words, name);
-            if (!whole) problems.push(`page ${i + 1} lacks the head "${name}"`);
+            if (!whole) problems.push(`page ${i + 2} lacks the head "${name}"`);
         }
     });
     const words = pages.join('\n').split(/\s+|(?<=-)/);
