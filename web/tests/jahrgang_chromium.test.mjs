@@ -286,7 +286,7 @@ test('a long table keeps its bearings: head on top, names at the left, names as 
         assert.ok(slices.length > 1 && slices.every((n) => n <= 200), `rows in slices: ${slices}`);
         assert.equal(slices.reduce((a, b) => a + b), 1000);
         assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), '0');
-        const headers = await page.getByRole('row').nth(5).getByRole('rowheader').allTextContents();
+        const headers = await page.locator('#jahrgang-table').getByRole('row').nth(5).getByRole('rowheader').allTextContents();
         assert.deepEqual(headers, ['Nachname5', 'Vorname5', '12b'], 'the pupil heads the row, not the number');
         const geometry = await page.evaluate(() => {
             const box = document.getElementById('jahrgang-scroll');

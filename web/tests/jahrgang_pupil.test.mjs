@@ -62,6 +62,23 @@ async function fresh(hash) {
     await session.evaluate(pageReady);
 }
 
+// Clicks a button of the table's rows: scrolled into view in the table's box first, which
+// WebKitGTK's WebDriver does not do for a box that scrolls sideways. There the box's overlay
+// scroll bar may lie over the middle of the last row's button, which WebDriver then refuses to
+// click: that button is clicked in the page.
+async function clickInTable(id) {
+    await session.evaluate((i) => new Promise((resolve) => {
+        document.getElementById(i).scrollIntoView({ block: 'center', inline: 'center' });
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }), id);
+    try {
+        await session.click(id);
+    } catch (error) {
+        if (engine !== 'webkit' || !/not interactable/.test(error.message)) throw error;
+        await session.evaluate((i) => document.getElementById(i).click(), id);
+    }
+}
+
 async function readExample() {
     await fresh('#jahrgang');
     await session.evaluate(handOverInPage, { name: 'jahrgang-beispiel.csv', bytes: example, how: 'input' });
@@ -140,7 +157,7 @@ test(`${engine}: each pupil in the window as if the choice were clicked in; back
             await session.click('jahrgang-open-only');
         }
         const before = await session.evaluate(viewInPage);
-        await session.click(pupil.id);
+        await clickInTable(pupil.id);
         const place = await session.evaluate(placeInPage, '#fenster');
         assert.deepEqual(place, {
             hash: '#fenster', view: false, window: true, focus: 'pupil-line',
@@ -176,7 +193,7 @@ test(`${engine}: the window works as always; the list keeps the file's choice`, 
     await readExample();
     const before = await session.evaluate(viewInPage);
     const [first] = await session.evaluate(pupilsInPage);
-    await session.click(first.id);
+    await clickInTable(first.id);
     await session.evaluate(placeInPage, '#fenster');
     await session.click('B46');  // P5: Geschichte
     const state = await seen(session.evaluate.bind(session));
@@ -196,7 +213,7 @@ test(`${engine}: a pupil's window at 1280x800 and 390x844, the screen choosing t
         await readExample();
         const pupils = await session.evaluate(pupilsInPage);
         const pupil = pupils.find((p) => p.hints) ?? pupils[0];
-        await session.click(pupil.id);
+        await clickInTable(pupil.id);
         await session.evaluate(placeInPage, '#fenster');
         const state = await seen(session.evaluate.bind(session));
         assert.deepEqual(state.met, pupil.met);
