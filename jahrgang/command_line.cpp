@@ -18,6 +18,7 @@ Invocation error(const std::string& what) {
         Invocation::Action::error,
         {},
         false,
+        false,
         std::string(kProgram) + ": " + what + " (Hilfe: " + std::string(kProgram) + " --help)\n"};
 }
 
@@ -43,6 +44,8 @@ Invocation readCommandLine(std::span<const std::string_view> arguments) {
             return {Invocation::Action::names};
         } else if (option && argument == "--csv") {
             invocation.csv = true;
+        } else if (option && argument == "--faecher") {
+            invocation.subjects = true;
         } else if (option) {
             return error("unbekannte Option " + quoted(argument));
         } else if (files) {
@@ -52,6 +55,10 @@ Invocation readCommandLine(std::span<const std::string_view> arguments) {
             files = true;
         }
     }
+    if (invocation.csv && invocation.subjects) {
+        return error(
+            "--csv und --faecher nicht zusammen: --faecher schreibt nur die Prüfungen je Fach");
+    }
     if (!files) {
         return error("Welche Datei? Es fehlt der Name der Datei, oder „-“ für die Standardeingabe");
     }
@@ -59,7 +66,7 @@ Invocation readCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string helpText() {
-    return std::string("Aufruf: ") + std::string(kProgram) + " [--csv] DATEI\n" +
+    return std::string("Aufruf: ") + std::string(kProgram) + " [--csv | --faecher] DATEI\n" +
            "\n" ABITURWAHL_NAME " " ABITURWAHL_VERSION
            " – Jahrgang prüfen\n"
            "Prüft die geplanten Abiturprüfungsfächer eines ganzen Jahrgangs nach den sieben\n"
@@ -74,6 +81,8 @@ std::string helpText() {
            "\n"
            "Optionen:\n"
            "  --csv           schreibt den Bericht als Tabelle (CSV, UTF-8) statt als Text\n"
+           "  --faecher       schreibt nur die Prüfungen je Fach und Prüfung (P1 bis P5, BLL)\n"
+           "                  als Tabelle (CSV, UTF-8), gezählt aus den Zeilen ohne Fehler\n"
            "  --namen         zeigt alle Namen für Spalten, Fächer und Aufgabenfelder\n"
            "  -h, --help      zeigt diese Hilfe\n"
            "  -v, --version   zeigt Namen und Version des Programms\n"

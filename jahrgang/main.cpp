@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     }
     const CheckOptions options{
         .csv = invocation.csv,
-        .colour = !invocation.csv &&
+        .subjects = invocation.subjects,
+        .colour = !invocation.csv && !invocation.subjects &&
                   colourWanted(STDOUT_FILENO, std::getenv("NO_COLOR"), std::getenv("TERM"))};
     StandardOutput out;
     const int status = checkYearGroup(input, invocation.file, options, out, error);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "csv_report.h"
+#include "subject_counts.h"
 #include "text_report.h"
 #include "year_group_reader.h"
 
@@ -75,6 +76,10 @@ int checkYearGroup(int input, std::string_view name, const CheckOptions& options
     const std::string shown = fileName(name);
     if (options.csv) {
         batch::CsvReport report(out);
+        return run(input, shown, report, error);
+    }
+    if (options.subjects) {
+        batch::SubjectCountsReport report(out);
         return run(input, shown, report, error);
     }
     batch::TextReport report(out, options.colour);

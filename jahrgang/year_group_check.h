@@ -16,8 +16,9 @@ inline constexpr int kFound = 1;
 inline constexpr int kCannotRead = 2;
 
 struct CheckOptions {
-    bool csv = false;     // the report as a table
-    bool colour = false;  // the text report's verdicts coloured (for a terminal)
+    bool csv = false;       // the report as a table
+    bool subjects = false;  // only the exams per subject, as a table
+    bool colour = false;    // the text report's verdicts coloured (for a terminal)
 };
 
 // Reads the open file descriptor to its end and writes the report to `out`. When the file cannot

@@ -39,18 +39,33 @@ std::string report(std::string_view table, Options... options) {
 }
 
 TEST(TextReportTest, OneLinePerPupilThenTheSummary) {
-    EXPECT_EQ(report<TextReport>(kTable, false),
-              "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat\n"
-              "Zeile 3 · <img src=x onerror=alert(1)>, 12b: offen: P3 und P4 fehlen; P5 fehlt; "
-              "kein Fach des mathematisch-naturwissenschaftlichen Aufgabenfelds; kein Fach des "
-              "gesellschaftswissenschaftlichen Aufgabenfelds\n"
-              "Zeile 4 · =HYPERLINK(\"http://x\"), 12c: Fehler: Spalte P2: „Englich“ ist kein "
-              "bekanntes Fach (am nächsten kommt „Englisch“).\n"
-              "Zeile 5 · Ben\uFFFD]0;x\uFFFD: alle Regeln erfüllt; die BLL kann keine Prüfung "
-              "ersetzen\n"
-              "\n"
-              "4 Schülerinnen und Schüler: 2 erfüllen alle Regeln, 1 mit offenen Regeln, 1 Zeile "
-              "mit Fehlern.\n");
+    EXPECT_EQ(
+        report<TextReport>(kTable, false),
+        "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat\n"
+        "Zeile 3 · <img src=x onerror=alert(1)>, 12b: offen: P3 und P4 fehlen; P5 fehlt; "
+        "kein Fach des mathematisch-naturwissenschaftlichen Aufgabenfelds; kein Fach des "
+        "gesellschaftswissenschaftlichen Aufgabenfelds\n"
+        "Zeile 4 · =HYPERLINK(\"http://x\"), 12c: Fehler: Spalte P2: „Englich“ ist kein "
+        "bekanntes Fach (am nächsten kommt „Englisch“).\n"
+        "Zeile 5 · Ben\uFFFD]0;x\uFFFD: alle Regeln erfüllt; die BLL kann keine Prüfung "
+        "ersetzen\n"
+        "\n"
+        "4 Schülerinnen und Schüler: 2 erfüllen alle Regeln, 1 mit offenen Regeln, 1 Zeile "
+        "mit Fehlern.\n"
+        "\n"
+        "Prüfungen je Fach (P1 und P2 erhöhtes Niveau, schriftlich; P3 und P4 grundlegendes "
+        "Niveau, schriftlich; P5 mündlich):\n"
+        "Fach                                    P1     P2     P3     P4     P5    BLL  Summe\n"
+        "Deutsch                                  3      0      0      0      0             3\n"
+        "Fremdsprache                             0      3      0      0      0             3\n"
+        "Musik                                                                1             1\n"
+        "Mathematik                               0      0      1      1      0             2\n"
+        "Naturwissenschaft                        0      0      0      1      0             1\n"
+        "Geschichte                               0      0      1      0      1             2\n"
+        "literarisch-sprachlich-künstlerisch                                         1      1\n"
+        "mathematisch-naturwissenschaftlich                                          1      1\n"
+        "Summe                                    3      3      2      2      2      2     14\n"
+        "Gezählt: 3 Zeilen ohne Fehler, nicht gezählt: 1 Zeile mit Fehlern.\n");
 }
 
 // Numbers in messages and the summary are written as German readers write them.

@@ -27,12 +27,21 @@ TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
         const char* file;
         bool csv;
         const char* message;
+        bool subjects = false;
     };
     const Case cases[] = {
         {{"jahrgang.csv"}, A::check, "jahrgang.csv", false, ""},
         {{"--csv", "-"}, A::check, "-", true, ""},
         {{"-", "--csv"}, A::check, "-", true, ""},
         {{"--", "--csv"}, A::check, "--csv", false, ""},
+        {{"--faecher", "a.csv"}, A::check, "a.csv", false, "", true},
+        {{"-", "--faecher"}, A::check, "-", false, "", true},
+        {{"--faecher", "--csv", "a.csv"},
+         A::error,
+         "",
+         true,
+         "abiturwahl-jahrgang: --csv und --faecher nicht zusammen: --faecher schreibt nur die "
+         "Prüfungen je Fach (Hilfe: abiturwahl-jahrgang --help)\n"},
         {{"-h"}, A::help, "", false, ""},
         {{"a.csv", "--help"}, A::help, "", false, ""},
         {{"-v"}, A::version, "", false, ""},
@@ -59,10 +68,11 @@ TEST(JahrgangCommandLineTest, OneFileOptionallyAsTableOrHelpOrVersion) {
         const Invocation got = read(c.arguments);
         EXPECT_EQ(got.action, c.action) << c.message;
         EXPECT_EQ(got.file, c.file);
-        EXPECT_EQ(got.csv, c.csv);
+        EXPECT_EQ(got.csv, c.csv && c.action == A::check);
+        EXPECT_EQ(got.subjects, c.subjects && c.action == A::check);
         EXPECT_EQ(got.message, c.message);
     }
-    EXPECT_TRUE(helpText().starts_with("Aufruf: abiturwahl-jahrgang [--csv] DATEI\n"));
+    EXPECT_TRUE(helpText().starts_with("Aufruf: abiturwahl-jahrgang [--csv | --faecher] DATEI\n"));
     EXPECT_EQ(versionText(), "abiturwahl-jahrgang (" ABITURWAHL_NAME ") " ABITURWAHL_VERSION "\n");
 }
 
@@ -121,16 +131,20 @@ TEST(JahrgangCheckTest, TheExitStatusSaysWhatWasFound) {
          "abiturwahl-jahrgang: „j.csv“: Zeile 3 ist länger als 64 KiB.\n"},
     };
     for (const Case& c : cases) {
-        for (bool csv : {false, true}) {
+        for (const CheckOptions options :
+             {CheckOptions{}, CheckOptions{.csv = true}, CheckOptions{.subjects = true}}) {
             const int fd = fileWith(c.table);
             StringSink out;
             std::string error;
-            EXPECT_EQ(checkYearGroup(fd, "j.csv", {.csv = csv}, out, error), c.status) << c.table;
+            EXPECT_EQ(checkYearGroup(fd, "j.csv", options, out, error), c.status) << c.table;
             EXPECT_EQ(error, c.error);
             ::close(fd);
-            // What was read before the file turned out unreadable stays reported.
-            EXPECT_EQ(out.text.find("Anna") != std::string::npos,
-                      c.table.find("Anna") != std::string::npos);
+            // What was read before the file turned out unreadable stays reported; the exams per
+            // subject only once the whole file was read.
+            const bool anna = c.table.find("Anna") != std::string::npos;
+            EXPECT_EQ(
+                out.text.find(options.subjects ? "\r\nDeutsch;" : "Anna") != std::string::npos,
+                options.subjects ? anna && c.status != kCannotRead : anna);
         }
     }
 }

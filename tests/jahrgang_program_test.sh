@@ -36,7 +36,7 @@ expect() {
     [[ $(head -n1 "$work/err") == "$4" ]] || fail "$1: stderr begins \"$(head -n1 "$work/err")\""
 }
 
-usage="Aufruf: abiturwahl-jahrgang [--csv] DATEI"
+usage="Aufruf: abiturwahl-jahrgang [--csv | --faecher] DATEI"
 run /dev/null --help
 expect "--help" 0 "$usage" ""
 run /dev/null -v
@@ -68,6 +68,13 @@ expect "--csv" 1 "$(printf '\xEF\xBB\xBF')Nr;Nachname;Vorname;Kurs;P1;P2;P3;P4;P
 # The page's saved report is held against the same file (web/tests/jahrgang_chromium.test.mjs).
 cmp -s "$work/out" "$source_dir/tests/data/jahrgang-beispiel-bericht.csv" ||
     fail "--csv: the report differs from tests/data/jahrgang-beispiel-bericht.csv"
+
+# The exams per subject as a table; the page's table is held against the same file.
+run "$example" --faecher "$example"
+expect "--faecher" 1 "$(printf '\xEF\xBB\xBF')Prüfungen je Fach;erhöhtes Niveau, schriftlich;;grundlegendes Niveau, schriftlich;;mündlich;;"$'\r' ""
+cmp -s "$work/out" "$source_dir/tests/data/jahrgang-beispiel-faecher.csv" ||
+    fail "--faecher: the table differs from tests/data/jahrgang-beispiel-faecher.csv"
+[[ $(wc -l <"$work/out") == $(grep -c $'\r$' "$work/out") ]] || fail "--faecher: a line not ending in CRLF"
 
 head -n 2 "$example" >"$work/valid.csv"
 run /dev/null "$work/valid.csv"

@@ -134,6 +134,7 @@ ChoiceOutcome outcomeOf(const ChoiceCells& cells) {
     ChoiceOutcome outcome;
     if (const std::optional<Choice> read = readChoice(cells, outcome.problems)) {
         outcome.result = checkChoice(*read);
+        outcome.choice = *read;
     }
     return outcome;
 }

@@ -34,6 +34,7 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
 struct ChoiceOutcome {
     std::vector<std::string> problems;
     CheckResult result;  // when problems is empty
+    Choice choice;       // the choice read, when problems is empty
 };
 
 ChoiceOutcome outcomeOf(const ChoiceCells& cells);

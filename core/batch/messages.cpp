@@ -208,6 +208,15 @@ std::string summary(const Tally& tally) {
                    counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern"), "."});
 }
 
+std::string countedLines(std::size_t lines, std::size_t errors) {
+    const std::string left =
+        errors == 0
+            ? ""
+            : ", nicht gezählt: " + counted(errors, "Zeile mit Fehlern", "Zeilen mit Fehlern");
+    return concat(
+        {"Gezählt: ", counted(lines, "Zeile ohne Fehler", "Zeilen ohne Fehler"), left, "."});
+}
+
 std::string skippedLines(const Header& header) {
     const std::vector<std::size_t>& lines = header.skippedLines;
     if (lines.empty()) {

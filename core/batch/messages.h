@@ -66,5 +66,9 @@ void appendResult(std::string& out, const Pupil& pupil);
 std::string summary(const Tally& tally);
 std::string skippedLines(const Header& header);
 
+// Which lines the exams per subject count: "Gezählt: 23 Zeilen ohne Fehler, nicht gezählt:
+// 7 Zeilen mit Fehlern." (the second part only when there are such lines).
+std::string countedLines(std::size_t counted, std::size_t leftOut);
+
 }  // namespace message
 }  // namespace abitur::batch

@@ -55,6 +55,7 @@ bool PupilLines::line(const ScannedLine& line) {
                           : message::lineError(line.line, problems_, outcome.problems, errorText_);
     pupil_.error = checked ? std::string_view() : std::string_view(errorText_);
     pupil_.result = checked ? outcome.result : CheckResult{};
+    pupil_.choice = checked ? outcome.choice : Choice{};
     sink_.pupil(pupil_);
     return true;
 }

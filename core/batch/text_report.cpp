@@ -32,6 +32,7 @@ void TextReport::header(const Header& header) {
 void TextReport::pupil(const Pupil& pupil) {
     using namespace std::string_view_literals;
     tally_.count(pupil);
+    counts_.count(pupil);
     text_ += "Zeile "sv;
     appendNumber(text_, pupil.line);
     std::string_view separator = " · "sv;
@@ -56,6 +57,10 @@ void TextReport::end() {
     if (!skipped_.empty()) {
         text_ += skipped_;
         text_ += '\n';
+    }
+    if (tally_.pupils > 0) {
+        text_ += '\n';
+        appendCountsText(text_, counts_);
     }
 }
 

@@ -1,4 +1,5 @@
-// The readable report: one line per pupil, in the order of the file, then the summary.
+// The readable report: one line per pupil, in the order of the file, then the summary and the
+// exams per subject (subject_counts.h).
 //   Zeile 2 · Müller, Anna, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat
 //   Zeile 3 · Schulz, Ben, 12b: offen: P5 fehlt
 //   Zeile 4 · Meier, Clara, 12a: Fehler: Spalte P3: „Englich“ ist kein bekanntes Fach (…).
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "report_output.h"
+#include "subject_counts.h"
 
 namespace abitur::batch {
 
@@ -22,7 +24,7 @@ class TextReport : public Report {
     void pupil(const Pupil& pupil) override;
 
     // The whole file was read: the summary (after an empty line), with the lines passed over
-    // before the header.
+    // before the header; then, after another, the exams per subject.
     void end() override;
 
   private:
@@ -32,6 +34,7 @@ class TextReport : public Report {
     bool colour_;
     std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
     std::string skipped_;                   // the lines passed over before the header
+    SubjectCounts counts_;
 };
 
 }  // namespace abitur::batch

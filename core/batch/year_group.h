@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ struct Pupil {
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
     std::string_view problems;  // the error after its line number: "Spalte P3: …"
     CheckResult result;         // the model's evaluation, when it was checked
+    Choice choice;              // what the model evaluated, when it was checked
 };
 
 // Receives what the reader reads: the header first and once, then the pupils, then end() when

@@ -3,7 +3,8 @@
 // In this order: the columns that identify the pupil (known by their names, at most three; a
 // running number only when nothing else identifies), kept at the left and heading the rows; the
 // result in words; the choice (P1 to P5, BLL); the rules, one sign each under the rule's number,
-// the rule's name for screen readers and as the head's title; the hints; then every other column
+// the rule's name for screen readers and as the head's title; the button that shows the pupil's
+// choice in the window (jahrgang_pupil.js); the hints; then every other column
 // of the file (a remark, an e-mail address). A column of the file that is empty in every row is
 // left out (the reports keep it), and so is the error column: the result gives the error in full.
 /* exported jahrgangColumns */
@@ -42,9 +43,10 @@ function jahrgangColumns(view) {
     }
 
     // The columns for a file with the head `source` (names, kinds, rules, added) and the rows in
-    // `queue`. A column: field (its index in a row's fields), head, title (the full name, when
-    // the head is short), kind ('pupil', 'result', 'choice', 'rule', 'hints' or 'other') and
-    // group (the pupil's class or tutor group, by which the view filters).
+    // `queue`. A column: field (its index in a row's fields; -1 for the window's button), head,
+    // title (the full name, when the head is short), kind ('pupil', 'result', 'choice', 'rule',
+    // 'window', 'hints' or 'other'), group (the pupil's class or tutor group, by which the view
+    // filters) and sample (the text that sizes a column without one of the file's).
     view.makeColumns = function(source, queue) {
         var kinds = source.kinds;
         var width = kinds.length;
@@ -69,6 +71,7 @@ function jahrgangColumns(view) {
             var name = source.names[width + 1 + r];
             list.push(column(width + 2 + r, 'rule', {head: String(r + 1), title: name}));
         }
+        list.push({field: -1, head: 'Fenster', title: '', kind: 'window', sample: 'im Fenster zeigen'});
         if (used[width + 2 + source.rules])
             list.push(column(width + 2 + source.rules, 'hints'));
         fileColumns(false);

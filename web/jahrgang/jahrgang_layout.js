@@ -29,9 +29,9 @@ function jahrgangLayout(view) {
 
     function longestTexts(queue, list) {
         return list.map(function(column) {
-            var longest = '';
+            var longest = column.sample || '';
             queue.forEach(function(fields) {
-                if (fields[column.field].length > longest.length)
+                if (column.field >= 0 && fields[column.field].length > longest.length)
                     longest = fields[column.field];
             });
             return longest;

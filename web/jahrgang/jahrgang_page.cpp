@@ -10,6 +10,8 @@
 #include "cell_text.h"
 #include "csv_report.h"
 #include "jahrgang_dom.h"
+#include "jahrgang_pupil.h"
+#include "jahrgang_subjects.h"
 #include "messages.h"
 #include "report_columns.h"
 #include "year_group_reader.h"
@@ -48,6 +50,8 @@ class PageSink : public batch::YearGroupSink {
 
     void pupil(const batch::Pupil& pupil) override {
         report_.pupil(pupil);
+        counts_.count(pupil);
+        appendChoiceButtons(choices_, pupil);
         const bool checked = pupil.error.empty();
         field(rows_, !checked ? "error" : batch::allRulesMet(pupil.result) ? "ok" : "open");
         for (std::string_view cell : pupil.cells) {
@@ -73,6 +77,7 @@ class PageSink : public batch::YearGroupSink {
         flushRows();
         if (readable) {
             report_.finish();
+            showSubjectCounts(counts_);
         }
     }
 
@@ -130,12 +135,16 @@ class PageSink : public batch::YearGroupSink {
         if (!rows_.empty()) {
             dom::tableRows(rows_);
             rows_.clear();
+            pupilChoices(choices_);
+            choices_.clear();
         }
     }
 
     ReportBlocks blocks_;
     batch::CsvReport report_{blocks_};
+    batch::SubjectCounts counts_;
     std::string rows_;
+    std::string choices_;  // the buttons of each row's choice, for "im Fenster zeigen"
     std::string skipped_;
 };
 
@@ -160,6 +169,7 @@ std::array<char, kPiece>& piece() {
 
 void start() {
     dom::bind(kPiece);
+    bindPupils();
 }
 
 }  // namespace abitur::web::jahrgang

@@ -87,9 +87,9 @@ function jahrgangTable(view) {
             if (heads)
                 cell.scope = 'row';
             cell.setAttribute('role', heads ? 'rowheader' : 'cell');
-            var text = fields[column.field];
-            if (column.kind === 'rule' || column.kind === 'result')
-                cell.className = column.kind === 'rule' ? text : 'result';
+            var text = column.field < 0 ? '' : fields[column.field];
+            if (column.kind === 'rule' || column.kind === 'result' || column.kind === 'window')
+                cell.className = column.kind === 'rule' ? text : column.kind;
             cell.textContent = text;
             row.appendChild(cell);
         });
@@ -112,6 +112,7 @@ function jahrgangTable(view) {
         var rows = [];
         for (; view.next < end; ++view.next) {
             var row = view.rowOf(view.queue[view.next]);
+            view.pupilButton(row, view.next);  // "im Fenster zeigen" (jahrgang_pupil.js)
             view.all.push(row);
             if (view.passes(row))
                 rows.push(row);

@@ -5,6 +5,7 @@
 /* exported jahrgang */
 /* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch,
    jahrgangTable */
+/* global jahrgangSubjects */
 
 var jahrgang = {
     file: '',       // the name of the file read last
@@ -41,6 +42,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
     jahrgangSwitch(view);
     jahrgangReport(view);
     jahrgangLinks();
+    jahrgangSubjects(view);
 };
 
 // The line that says how far reading or filling is; hidden when empty.
@@ -79,6 +81,8 @@ jahrgang.clear = function() {
     document.getElementById('jahrgang-count').textContent = '';
     document.getElementById('jahrgang-error').hidden = true;
     jahrgang.clearReport();
+    jahrgang.clearSubjects();
+    jahrgang.clearPupils();
 };
 
 // Says why the file cannot be read, after its name.

@@ -50,6 +50,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void abiturwahl_click(int place) {
     web::draw(web::controller().click(layout::kLayout.at(std::size_t(place)).name));
 }
 
+// Forgets the choice without closing the window: the start state, as before the first click, and
+// nothing said. The year group view clicks a pupil's choice in after it (jahrgang_pupil.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void abiturwahl_forget() {
+    using namespace abitur;
+    web::controller() = view::WindowController();
+    web::showHints(view::blankHints());
+    web::showDisplayState(view::WindowController::start());
+}
+
 // The window's own handler gives the panels their working colours, which the markup already
 // has; the controller starts with the empty choice.
 int main() {

@@ -295,7 +295,7 @@ test('a long table keeps its bearings: head on top, names at the left, names as 
         assert.ok(slices.length > 1 && slices.every((n) => n <= 200), `rows in slices: ${slices}`);
         assert.equal(slices.reduce((a, b) => a + b), 1000);
         assert.equal(await page.getAttribute('#jahrgang-scroll', 'tabindex'), '0');
-        const headers = await page.getByRole('row').nth(5).getByRole('rowheader').allTextContents();
+        const headers = await page.locator('#jahrgang-table').getByRole('row').nth(5).getByRole('rowheader').allTextContents();
         assert.deepEqual(headers, ['Nachname5', 'Vorname5', '12b'], 'the pupil heads the row, not the number');
         const geometry = await page.evaluate(() => {
             const box = document.getElementById('jahrgang-scroll');
@@ -376,7 +376,7 @@ test('the printout, without background graphics: the worklist, whole results, he
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
         assert.deepEqual(printoutProblems(text, 80, rows), []);
-        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
     });
 });
 
@@ -400,7 +400,7 @@ test('a school\'s export at 1280x800: only the identifying columns pinned; the r
             };
         });
         assert.deepEqual(seen.heads, ['Name', 'Vorname', 'Tutor', 'Ergebnis', 'PF1', 'PF2', 'PF3', 'PF4', 'PF5', 'BLL',
-            '1', '2', '3', '4', '5', '6', '7', 'kann ersetzen', 'Bemerkung', 'E-Mail'], 'the empty columns are left out');
+            '1', '2', '3', '4', '5', '6', '7', 'Fenster', 'kann ersetzen', 'Bemerkung', 'E-Mail'], 'the empty columns are left out');
         assert.deepEqual(seen.pinned, ['Name', 'Vorname', 'Tutor']);
         assert.deepEqual(seen.rowHeaders, ['Albrecht', 'Lena', 'Ber']);
         assert.deepEqual(seen.ruleTitles, ['1', '2', '3', '4', '5', '6', '7'].map((n) => [n, true]));
@@ -482,12 +482,14 @@ test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, n
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-export-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
+        // The summary and the exams per subject have the first page; the worklist follows.
         const pages = text.split('\f').filter((p) => p.trim());
-        assert.ok(pages.length <= 4, `${pages.length} pages`);
+        assert.match(pages[0], /Prüfungen je Fach/);
+        assert.ok(pages.length - 1 <= 4, `the worklist on ${pages.length - 1} pages`);
         for (const word of ['Deutsch', 'Mathematik', 'Anna-Katharina', 'Schneider-Wiesenthal', 'gesellschaftswissenschaftlichen']) {
             assert.ok(text.includes(word.split('-')[0]), word);
         }
         assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example/, 'only the worklist');
-        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
     });
 });

@@ -24,12 +24,14 @@ export function handOverInPage({ name, bytes, how }) {
 }
 
 // Runs in the page: what the view shows, each cell by its text (a verdict by its word; its sign
-// is drawn by the style), each head by its name for screen readers (a rule's full name). Rows
-// hidden by the filters are left out. signs: the sign before a verdict's word as drawn, and
+// is drawn by the style), each head by its name for screen readers (a rule's full name), without
+// the view's column of buttons "im Fenster zeigen". Rows hidden by the filters are left out. signs: the sign before a verdict's word as drawn, and
 // whether it is kept from screen readers (the style's alternative text is empty).
 export function viewInPage() {
     const table = document.getElementById('jahrgang-table');
     const text = (cell) => cell.getAttribute('aria-label') ?? cell.textContent;
+    // The column of the buttons "im Fenster zeigen" is the view's own, in no report.
+    const ofReport = (cell) => !cell.classList.contains('window');
     const verdict = (kind) => table.querySelector(`td.${kind}`);
     const sign = (cell) => (cell ? getComputedStyle(cell, '::before').content : '');
     const error = document.getElementById('jahrgang-error');
@@ -38,8 +40,9 @@ export function viewInPage() {
         status: document.getElementById('jahrgang-status').textContent,
         error: error.hidden ? '' : error.textContent,
         tableShown: !table.hidden,
-        head: [...table.querySelectorAll('thead th')].map(text),
-        rows: [...table.querySelectorAll('tbody tr')].filter(seen).map((row) => [...row.cells].map(text)),
+        head: [...table.querySelectorAll('thead th')].filter(ofReport).map(text),
+        rows: [...table.querySelectorAll('tbody tr')].filter(seen)
+            .map((row) => [...row.cells].filter(ofReport).map(text)),
         kinds: [...table.querySelectorAll('tbody tr')].filter(seen).map((row) => row.className),
         saveEnabled: !document.getElementById('jahrgang-save').disabled,
         markupInTable: table.querySelectorAll('img, script, a, iframe').length,
@@ -268,8 +271,8 @@ export function printedRowsInPage() {
 export const kWorklist = ['Nachname', 'Vorname', 'Klasse', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5'];
 
 // What a printout of largeYearGroup(count) lacks, read back as text (pdftotext -layout, pages
-// split at form feeds): several pages, the summary on the first, the worklist's heads written
-// across on every page and no other, exactly the rows shown (counted by their classes, 12a to
+// split at form feeds): several pages, the summary and the exams per subject alone on the first,
+// the worklist's heads written across on every other page and no other column, exactly the rows shown (counted by their classes, 12a to
 // 12c) and each shown result whole, its words in order (a word may break after its hyphens,
 // never inside).
 export function printoutProblems(text, count, rows) {
@@ -277,10 +280,12 @@ export function printoutProblems(text, count, rows) {
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
     if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
-    pages.forEach((page, i) => {
+    if (!pages[0]?.includes('Prüfungen je Fach')) problems.push('no exams per subject on the first page');
+    if (inOrder(pages[0]?.split(/\s+|(?<=-)/) ?? [], kWorklist.join(' '))) problems.push('the worklist begins on the first page');
+    pages.slice(1).forEach((page, i) => {
         const words = page.split(/\s+|(?<=-)/);
-        if (!inOrder(words, kWorklist.join(' '))) problems.push(`page ${i + 1} lacks the worklist's head`);
-        if (words.includes('Nr')) problems.push(`page ${i + 1} has a column off the worklist`);
+        if (!inOrder(words, kWorklist.join(' '))) problems.push(`page ${i + 2} lacks the worklist's head`);
+        if (words.includes('Nr')) problems.push(`page ${i + 2} has a column off the worklist`);
     });
     const words = pages.join('\n').split(/\s+|(?<=-)/);
     const classes = words.filter((word) => /^12[abc]$/.test(word)).length;

@@ -457,6 +457,9 @@ test('printed with the browser\'s default settings, the window looks as shown, o
     assert.deepEqual(printedAgainstScreen(printed.pages[0], readPng(screen), window, boxes), []);
     const captions = layout.records.filter((r) => r.kind === 'label' || r.kind === 'button').map((r) => r.caption);
     assert.deepEqual(missingWords(printed.text, captions), []);
+    // Above the window, on paper only, a line for the name and the class, written in by hand.
+    assert.match(printed.text.split('\n').find((line) => line.trim()), /^\s*Name:\s+Klasse:\s*$/);
+    assert.equal(await page.evaluate(() => document.getElementById('name-line').checkVisibility()), false);
 });
 
 test('the focus ring shows once Tab is pressed: 2 pixels wide, 3:1 against the button', async () => {

@@ -115,6 +115,7 @@ export function definePageTests({ engine, open, viewports, widest = 0, watchdogM
         const { clientWidth, clientHeight } = readLayout(layoutProgram);
         const window = { width: clientWidth, height: clientHeight };
         assert.deepEqual(printedAgainstScreen(printed.pages[0], readPng(screen), window, boxes), []);
+        assert.match(printed.text, /Name:\s+Klasse:/, 'a line for the name and the class above the window');
     });
 
     test(`${engine}: the pages reported no error or warning`, async () => {

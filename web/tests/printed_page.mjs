@@ -27,22 +27,34 @@ export function readPrinted(pdf, keepAs) {
 
 const isPaper = ([r, g, b]) => r > 250 && g > 250 && b > 250;
 
-// The box of everything printed on the page: the window, when the page prints nothing else.
+// The box of the window on the page: the tallest band of rows with ink, bands apart by at least
+// 8 rows of paper (the line above the window for the pupil's name and class is a band of its own).
 function inkBox(png) {
+    const inked = (y) => {
+        for (let x = 0; x < png.width; ++x) if (!isPaper(png.pixel(x, y))) return true;
+        return false;
+    };
+    let band = { top: 0, bottom: -1 };
+    for (let y = 0, start = -1, last = -1; y <= png.height; ++y) {
+        if (y < png.height && inked(y)) {
+            if (start < 0 || y - last > 8) start = y;
+            last = y;
+        }
+        if (start >= 0 && (y === png.height || y - last > 8)) {
+            if (last - start > band.bottom - band.top) band = { top: start, bottom: last };
+            start = -1;
+        }
+    }
     let left = png.width;
-    let top = png.height;
     let right = -1;
-    let bottom = -1;
-    for (let y = 0; y < png.height; ++y) {
+    for (let y = band.top; y <= band.bottom; ++y) {
         for (let x = 0; x < png.width; ++x) {
             if (isPaper(png.pixel(x, y))) continue;
             left = Math.min(left, x);
             right = Math.max(right, x);
-            top = Math.min(top, y);
-            bottom = Math.max(bottom, y);
         }
     }
-    return { left, top, width: right - left + 1, height: bottom - top + 1 };
+    return { left, top: band.top, width: right - left + 1, height: band.bottom - band.top + 1 };
 }
 
 // The mean colour of a box (in window pixels, scaled and moved by at) of a picture.

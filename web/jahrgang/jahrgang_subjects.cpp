@@ -1,0 +1,56 @@
+#include "jahrgang_subjects.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "message_text.h"
+#include "messages.h"
+
+// The binding to jahrgang_subjects.js: the table's fields go over as bytes, the note as text.
+EM_JS(void, abiturwahl_jahrgang_subjects,
+      (const char* fields, int length, int columns, const char* note), {
+          jahrgang.subjects(HEAPU8.subarray(fields, fields + length), columns, UTF8ToString(note));
+      });
+
+namespace abitur::web::jahrgang {
+
+namespace {
+
+void field(std::string& out, std::string_view text) {
+    out += text;
+    out += '\0';
+}
+
+}  // namespace
+
+// The fields, each followed by a NUL: the groups over the columns (a group's name over each of
+// its slots, nothing over the name, the BLL and the totals), the columns' names, then each line:
+// its name and its cells (numbers in German form, empty where there is no count).
+void showSubjectCounts(const batch::SubjectCounts& counts) {
+    std::string fields;
+    field(fields, "");
+    for (std::size_t c = 0; c < batch::kCountColumns; ++c) {
+        std::string_view group;
+        for (const batch::SlotGroup& g : batch::kSlotGroups) {
+            group = c >= g.first && c < g.first + g.count ? g.name : group;
+        }
+        field(fields, group);
+    }
+    field(fields, "Fach");
+    for (std::size_t c = 0; c < batch::kCountColumns; ++c) {
+        field(fields, batch::countColumnName(c));
+    }
+    for (const batch::CountLine& line : counts.lines()) {
+        field(fields, line.name);
+        for (std::size_t n : line.cells) {
+            field(fields, n == batch::kNoCount ? std::string() : batch::number(n));
+        }
+    }
+    const std::string note = batch::message::countedLines(counts.counted(), counts.leftOut());
+    abiturwahl_jahrgang_subjects(fields.data(), int(fields.size()), int(batch::kCountColumns) + 1,
+                                 note.c_str());
+}
+
+}  // namespace abitur::web::jahrgang
