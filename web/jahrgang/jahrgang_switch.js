@@ -19,10 +19,10 @@ function jahrgangSwitch(view) {
     view.number = function(n) { return n.toLocaleString('de-DE'); };
 
     var groupColumn = function() { return view.columns && view.columns.group; };
-    view.passes = function(row) {
+    view.passes = function(record) {
         var column = groupColumn();
-        return (!openOnly.checked || row.className !== 'ok') &&
-            (group.value === kAll || !column || row.jahrgangFields[column.field] === group.value);
+        return (!openOnly.checked || record.fields[0] !== 'ok') &&
+            (group.value === kAll || !column || record.fields[column.field] === group.value);
     };
 
     // The group choice for a file: its label the group column's name, one entry per value.
@@ -45,8 +45,7 @@ function jahrgangSwitch(view) {
     view.count = function() {
         var count = document.getElementById('jahrgang-count');
         var all = view.all.length;
-        var shown = 0;
-        Array.prototype.forEach.call(table.tBodies, function(body) { shown += body.rows.length; });
+        var shown = view.shown.length;
         var text = view.number(shown) + ' von ' + view.number(all) + ' Zeilen gezeigt.';
         if (!shown && all && openOnly.checked && group.value === kAll)
             text += ' Keine Zeile hat eine offene Regel oder einen Fehler.';
@@ -63,24 +62,37 @@ function jahrgangSwitch(view) {
         });
     }
 
-    // Puts the rows that pass into the table anew, in the chosen order (the file's order among
-    // equal ones). Rows still waiting are put in first.
-    view.arrange = function() {
-        if (!view.columns)
-            return;
-        if (view.queue.length)
-            view.fill(view.filling, true);
-        var rows = view.all.filter(view.passes);
-        if (sorted) {
-            var field = sorted.column.field, direction = sorted.direction;
-            var at = new Map(view.all.map(function(row, i) { return [row, i]; }));
-            rows.sort(function(a, b) {
-                return direction * collator.compare(a.jahrgangFields[field], b.jahrgangFields[field]) ||
-                    at.get(a) - at.get(b);
+    // The text by which a row of a table of more rows than a year group has is sorted: the
+    // collator's order, which takes too long for such a table, as near as plain comparison
+    // gets it (no case, no accents, numbers by their value).
+    var folded = function(text) {
+        return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/ß/g, 'ss')
+            .replace(/\d+/g, function(n) { return n.padStart(16, '0'); });
+    };
+
+    // The records in the sort's order, the file's order among equal ones.
+    function sortedRecords(records) {
+        var field = sorted.column.field, direction = sorted.direction;
+        var byFile = function(a, b) { return a.index - b.index; };
+        if (!view.windowed()) {
+            return records.slice().sort(function(a, b) {
+                return direction * collator.compare(a.fields[field], b.fields[field]) || byFile(a, b);
             });
         }
-        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
-        view.slices(rows);
+        var keyed = records.map(function(record) { return {key: folded(record.fields[field]), record: record}; });
+        keyed.sort(function(a, b) {
+            return (a.key < b.key ? -direction : a.key > b.key ? direction : 0) || byFile(a.record, b.record);
+        });
+        return keyed.map(function(entry) { return entry.record; });
+    }
+
+    // Puts the rows that pass into the table anew, in the chosen order (jahrgang_table.js: the
+    // first slice only when `first`, then done()).
+    view.arrange = function(first, done) {
+        if (!view.columns)
+            return;
+        var records = view.all.filter(view.passes);
+        view.place(sorted ? sortedRecords(records) : records, first === true, done || function() {});
         markSort();
         view.count();
     };
@@ -93,6 +105,6 @@ function jahrgangSwitch(view) {
         sorted = {column: column, direction: sorted && sorted.column === column ? -sorted.direction : 1};
         view.arrange();
     });
-    openOnly.addEventListener('change', view.arrange);
-    group.addEventListener('change', view.arrange);
+    openOnly.addEventListener('change', function() { view.arrange(); });
+    group.addEventListener('change', function() { view.arrange(); });
 }
