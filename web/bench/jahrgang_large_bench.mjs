@@ -4,7 +4,7 @@
 //   - 10,000 pupils: the filter switched on, off again, and a sort by the surname, each to its
 //     frame painted and the longest gap between painted frames meanwhile;
 //   - 100,000 lines: chosen to the table shown (summary and first rows painted), the memory of
-//     the whole browser then (the resident memory of its processes, summed from /proc), the
+//     the whole browser then (the PSS of its processes, summed from /proc), the
 //     filter on and off, a sort and "Zurück zur Wahl" as above, and whether the summary says that
 //     these are more lines than a year group has;
 //   - 6,000 pupils printed to PDF (page.pdf): its time and the browser's memory at its highest
@@ -21,15 +21,16 @@ import { largeYearGroup } from '../tests/jahrgang_view.mjs';
 const [pagePath, workDir] = process.argv.slice(2);
 const url = `${fileUrl(pagePath)}#jahrgang`;
 
-// The resident memory (bytes) of the browser whose profile is `profile`: its first process and
-// every descendant.
+// The memory (bytes) of the browser whose profile is `profile`: the proportional set size (PSS:
+// its own pages, and its share of those shared, so that pages shared between its processes
+// count once) of its first process and every descendant.
 function browserMemory(profile) {
     const processes = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map((pid) => {
         try {
             const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
             const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
             const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-            const rss = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+            const rss = /Pss:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
             return { pid: Number(pid), parent, command, rss: rss ? Number(rss[1]) * 1024 : 0 };
         } catch {
             return null;  // ended meanwhile
@@ -91,6 +92,7 @@ async function withFile(lines, body) {
         const { page } = session;
         await page.waitForFunction(() => window.abiturwahlReady === true);
         const profile = session.temp.dir('profile');
+        if (lines === 100000) figure('the browser with the page, before a file', browserMemory(profile) / kMiB, 'MiB');
         const read = page.evaluate(() => new Promise((resolve) => {
             const chosen = performance.now();
             document.getElementById('jahrgang').addEventListener('jahrgang-summary', () => requestAnimationFrame(() =>
@@ -165,5 +167,5 @@ for (const f of figures) {
     const budget = f.budget === undefined ? '' : f.budget < 0 ? 'yes' : `<= ${f.budget} ${f.unit}`;
     line([f.name, value, budget, f.budget === undefined ? '-' : met(f) ? 'met' : 'NOT MET']);
 }
-console.log('\nHeadless Chromium at 1280x800, one run each; memory: resident memory of all the browser\'s processes.');
+console.log('\nHeadless Chromium at 1280x800, one run each; memory: PSS of all the browser\'s processes summed.');
 process.exitCode = figures.every(met) ? 0 : 1;

@@ -64,11 +64,52 @@ function jahrgangSwitch(view) {
 
     // The text by which a row of a table of more rows than a year group has is sorted: the
     // collator's order, which takes too long for such a table, as near as plain comparison
-    // gets it (no case, no accents, numbers by their value).
-    var folded = function(text) {
-        return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/ß/g, 'ss')
-            .replace(/\d+/g, function(n) { return n.padStart(16, '0'); });
-    };
+    // gets it (no case, no accents, numbers by their value: each run of digits padded).
+    var kPad = '0000000000000000';
+    function folded(text) {
+        var t = text.toLowerCase();
+        if (/[^\x00-\x7f]/.test(t))
+            t = t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ß/g, 'ss');
+        var out = '', done = 0;
+        for (var j = 0; j < t.length; ++j) {
+            var k = j;
+            while (k < t.length && t.charCodeAt(k) >= 48 && t.charCodeAt(k) <= 57)
+                ++k;
+            if (k > j) {
+                out += t.slice(done, j) + kPad.slice(Math.min(kPad.length, k - j)) + t.slice(j, k);
+                done = k;
+                j = k - 1;
+            }
+        }
+        return done ? out + t.slice(done) : t;
+    }
+
+    // Those texts, per column (by field) in the file's order, for the rows `all`: worked out a
+    // part after each painted frame once such a table shows, so that a sort then only sorts.
+    var keys = {all: null, byField: {}};
+    function keysOf(field) {
+        if (keys.all !== view.all)
+            keys = {all: view.all, byField: {}};
+        return keys.byField[field] || (keys.byField[field] = []);
+    }
+    function keyOf(record, field) {
+        var known = keysOf(field);
+        var key = known[record.index];
+        return key === undefined ? (known[record.index] = folded(record.fields[field])) : key;
+    }
+    function prepareKeys(all, at) {
+        if (all !== view.all || !view.columns)
+            return;
+        var until = performance.now() + 25;
+        var fields = view.columns.list.filter(function(c) { return c.kind === 'pupil'; })
+            .map(function(c) { return c.field; });
+        for (; at < all.length && performance.now() < until; ++at) {
+            for (var f = 0; f < fields.length; ++f)
+                keyOf(all[at], fields[f]);
+        }
+        if (at < all.length)
+            view.afterFrame(function() { prepareKeys(all, at); });
+    }
 
     // The records in the sort's order, the file's order among equal ones.
     function sortedRecords(records) {
@@ -79,7 +120,7 @@ function jahrgangSwitch(view) {
                 return direction * collator.compare(a.fields[field], b.fields[field]) || byFile(a, b);
             });
         }
-        var keyed = records.map(function(record) { return {key: folded(record.fields[field]), record: record}; });
+        var keyed = records.map(function(record) { return {key: keyOf(record, field), record: record}; });
         keyed.sort(function(a, b) {
             return (a.key < b.key ? -direction : a.key > b.key ? direction : 0) || byFile(a.record, b.record);
         });
@@ -93,6 +134,8 @@ function jahrgangSwitch(view) {
             return;
         var records = view.all.filter(view.passes);
         view.place(sorted ? sortedRecords(records) : records, first === true, done || function() {});
+        if (first === true && view.windowed())
+            view.afterFrame(function() { prepareKeys(view.all, 0); });
         markSort();
         view.count();
     };
