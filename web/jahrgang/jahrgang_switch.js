@@ -68,7 +68,7 @@ function jahrgangSwitch(view) {
     var kPad = '0000000000000000';
     function folded(text) {
         var t = text.toLowerCase();
-        if (/[^\x00-\x7f]/.test(t))
+        if (/[^ -~]/.test(t))
             t = t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ß/g, 'ss');
         var out = '', done = 0;
         for (var j = 0; j < t.length; ++j) {
