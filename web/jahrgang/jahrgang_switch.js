@@ -19,10 +19,10 @@ function jahrgangSwitch(view) {
     view.number = function(n) { return n.toLocaleString('de-DE'); };
 
     var groupColumn = function() { return view.columns && view.columns.group; };
-    view.passes = function(row) {
+    view.passes = function(record) {
         var column = groupColumn();
-        return (!openOnly.checked || row.className !== 'ok') &&
-            (group.value === kAll || !column || row.jahrgangFields[column.field] === group.value);
+        return (!openOnly.checked || record.fields[0] !== 'ok') &&
+            (group.value === kAll || !column || record.fields[column.field] === group.value);
     };
 
     // The group choice for a file: its label the group column's name, one entry per value.
@@ -45,8 +45,7 @@ function jahrgangSwitch(view) {
     view.count = function() {
         var count = document.getElementById('jahrgang-count');
         var all = view.all.length;
-        var shown = 0;
-        Array.prototype.forEach.call(table.tBodies, function(body) { shown += body.rows.length; });
+        var shown = view.shown.length;
         var text = view.number(shown) + ' von ' + view.number(all) + ' Zeilen gezeigt.';
         if (!shown && all && openOnly.checked && group.value === kAll)
             text += ' Keine Zeile hat eine offene Regel oder einen Fehler.';
@@ -63,24 +62,80 @@ function jahrgangSwitch(view) {
         });
     }
 
-    // Puts the rows that pass into the table anew, in the chosen order (the file's order among
-    // equal ones). Rows still waiting are put in first.
-    view.arrange = function() {
-        if (!view.columns)
+    // The text by which a row of a table of more rows than a year group has is sorted: the
+    // collator's order, which takes too long for such a table, as near as plain comparison
+    // gets it (no case, no accents, numbers by their value: each run of digits padded).
+    var kPad = '0000000000000000';
+    function folded(text) {
+        var t = text.toLowerCase();
+        if (/[^ -~]/.test(t))
+            t = t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ß/g, 'ss');
+        var out = '', done = 0;
+        for (var j = 0; j < t.length; ++j) {
+            var k = j;
+            while (k < t.length && t.charCodeAt(k) >= 48 && t.charCodeAt(k) <= 57)
+                ++k;
+            if (k > j) {
+                out += t.slice(done, j) + kPad.slice(Math.min(kPad.length, k - j)) + t.slice(j, k);
+                done = k;
+                j = k - 1;
+            }
+        }
+        return done ? out + t.slice(done) : t;
+    }
+
+    // Those texts, per column (by field) in the file's order, for the rows `all`: worked out a
+    // part after each painted frame once such a table shows, so that a sort then only sorts.
+    var keys = {all: null, byField: {}};
+    function keysOf(field) {
+        if (keys.all !== view.all)
+            keys = {all: view.all, byField: {}};
+        return keys.byField[field] || (keys.byField[field] = []);
+    }
+    function keyOf(record, field) {
+        var known = keysOf(field);
+        var key = known[record.index];
+        return key === undefined ? (known[record.index] = folded(record.fields[field])) : key;
+    }
+    function prepareKeys(all, at) {
+        if (all !== view.all || !view.columns)
             return;
-        if (view.queue.length)
-            view.fill(view.filling, true);
-        var rows = view.all.filter(view.passes);
-        if (sorted) {
-            var field = sorted.column.field, direction = sorted.direction;
-            var at = new Map(view.all.map(function(row, i) { return [row, i]; }));
-            rows.sort(function(a, b) {
-                return direction * collator.compare(a.jahrgangFields[field], b.jahrgangFields[field]) ||
-                    at.get(a) - at.get(b);
+        var until = performance.now() + 25;
+        var fields = view.columns.list.filter(function(c) { return c.kind === 'pupil'; })
+            .map(function(c) { return c.field; });
+        for (; at < all.length && performance.now() < until; ++at) {
+            for (var f = 0; f < fields.length; ++f)
+                keyOf(all[at], fields[f]);
+        }
+        if (at < all.length)
+            view.afterFrame(function() { prepareKeys(all, at); });
+    }
+
+    // The records in the sort's order, the file's order among equal ones.
+    function sortedRecords(records) {
+        var field = sorted.column.field, direction = sorted.direction;
+        var byFile = function(a, b) { return a.index - b.index; };
+        if (!view.windowed()) {
+            return records.slice().sort(function(a, b) {
+                return direction * collator.compare(a.fields[field], b.fields[field]) || byFile(a, b);
             });
         }
-        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
-        view.slices(rows);
+        var keyed = records.map(function(record) { return {key: keyOf(record, field), record: record}; });
+        keyed.sort(function(a, b) {
+            return (a.key < b.key ? -direction : a.key > b.key ? direction : 0) || byFile(a.record, b.record);
+        });
+        return keyed.map(function(entry) { return entry.record; });
+    }
+
+    // Puts the rows that pass into the table anew, in the chosen order (jahrgang_table.js: the
+    // first slice only when `first`, then done()).
+    view.arrange = function(first, done) {
+        if (!view.columns)
+            return;
+        var records = view.all.filter(view.passes);
+        view.place(sorted ? sortedRecords(records) : records, first === true, done || function() {});
+        if (first === true && view.windowed())
+            view.afterFrame(function() { prepareKeys(view.all, 0); });
         markSort();
         view.count();
     };
@@ -93,6 +148,6 @@ function jahrgangSwitch(view) {
         sorted = {column: column, direction: sorted && sorted.column === column ? -sorted.direction : 1};
         view.arrange();
     });
-    openOnly.addEventListener('change', view.arrange);
-    group.addEventListener('change', view.arrange);
+    openOnly.addEventListener('change', function() { view.arrange(); });
+    group.addEventListener('change', function() { view.arrange(); });
 }

@@ -11,7 +11,8 @@
 // table's elements laid out as grids lose them in some browsers.
 /* exported jahrgangTable */
 
-// Gives the view (jahrgang_view.js) head, rows, buildHead, rowOf, slices, fill and clearTable.
+// Gives the view (jahrgang_view.js) head, rows, buildHead, rowOf, slices, records, elementOf, place
+// and clearTable.
 function jahrgangTable(view) {
     // A slice's rows are laid out the first time the slice comes into view, each as a grid,
     // about half a millisecond a row in Chromium: 50 rows keep that frame short, while filling
@@ -107,51 +108,78 @@ function jahrgangTable(view) {
         }
     };
 
-    function slice() {
-        var end = Math.min(view.queue.length, view.next + kSliceRows);
-        var rows = [];
-        for (; view.next < end; ++view.next) {
-            var row = view.rowOf(view.queue[view.next]);
-            view.pupilButton(row, view.next);  // "im Fenster zeigen" (jahrgang_pupil.js)
-            view.all.push(row);
-            if (view.passes(row))
-                rows.push(row);
-        }
-        view.slices(rows);
-    }
-
-    // Puts waiting rows into the table, slice by slice for up to kTaskMs (all when `all`, one
-    // when `first`: the task that shows the summary has done enough), the rest after the next
-    // frame; says how far it is, and once none waits, says so (filled).
-    // A newer file (another filling) stops an older one's rest.
-    view.fill = function(filling, all, first) {
-        if (filling !== view.filling)
-            return;
-        var until = first ? 0 : performance.now() + kTaskMs;
-        if (first && view.queue.length)
-            slice();
-        while (view.next < view.queue.length && (all || performance.now() < until))
-            slice();
-        if (view.next < view.queue.length) {
-            view.progress(
-                'Tabelle: ' + view.number(view.next) + ' von ' + view.number(view.queue.length) +
-                ' Zeilen …');
-            view.afterFrame(function() { view.fill(filling); });
-        } else {
-            view.queue = [];
-            view.next = 0;
-            view.filled();
-        }
+    // The rows read become records: their fields, their place in the file and, once built,
+    // their element (a windowed table keeps none, jahrgang_window.js).
+    view.records = function() {
+        view.all = view.queue.map(function(fields, index) { return {fields: fields, index: index, row: null}; });
+        view.queue = [];
     };
 
-    // Empties the table for the next file and stops the last one's filling.
+    // A record's row, built the first time it is asked for, with "im Fenster zeigen"
+    // (jahrgang_pupil.js), which finds the row's choice by its place in the file.
+    view.elementOf = function(record) {
+        if (!record.row) {
+            record.row = view.rowOf(record.fields);
+            view.pupilButton(record.row, record.index);
+        }
+        return record.row;
+    };
+
+    function removeBodies() {
+        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
+    }
+
+    // Puts `records` into the table as the rows shown, in this order, in place of those there:
+    // slice by slice for up to kTaskMs (one slice when `first`: the task that shows the summary
+    // has done enough), the rest after each painted frame, saying how far it is; then done(). So
+    // a filter turned off or a sort never holds the page for long. A table of more rows than a
+    // year group has shows only the rows near the view (jahrgang_window.js). A newer placing (a
+    // newer file, filter or sort) stops this one's rest; view.rest() puts it in at once.
+    view.place = function(records, first, done) {
+        var placing = ++view.placing;
+        var box = document.getElementById('jahrgang-scroll');
+        var next = 0;
+        view.shown = records;
+        removeBodies();
+        view.rest = null;
+        if (view.windowed()) {
+            view.showWindow(true);
+            done();
+            return;
+        }
+        var task = function(all) {
+            if (placing !== view.placing)
+                return;
+            var until = first ? 0 : performance.now() + kTaskMs;
+            first = false;
+            do {
+                var end = Math.min(records.length, next + kSliceRows);
+                view.slices(records.slice(next, end).map(view.elementOf));
+                next = end;
+            } while (next < records.length && (all || performance.now() < until));
+            view.rest = next < records.length ? function() { task(true); } : null;
+            if (view.rest) {
+                box.setAttribute('aria-busy', 'true');
+                view.progress('Tabelle: ' + view.number(next) + ' von ' + view.number(records.length) + ' Zeilen …');
+                view.afterFrame(function() { task(false); });
+            } else {
+                box.removeAttribute('aria-busy');
+                view.progress('');
+                done();
+            }
+        };
+        task(false);
+    };
+
+    // Empties the table for the next file and stops the last one's placing.
     view.clearTable = function() {
         table.tHead.replaceChildren();
-        Array.prototype.slice.call(table.tBodies).forEach(function(body) { body.remove(); });
-        view.filling += 1;
+        removeBodies();
+        view.placing += 1;
+        view.rest = null;
         view.queue = [];
         view.all = [];
-        view.next = 0;
+        view.shown = [];
         view.source = null;
         view.columns = null;
         view.widths = null;

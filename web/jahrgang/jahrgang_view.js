@@ -4,19 +4,25 @@
 // text from the file is set as text (textContent), never as markup.
 /* exported jahrgang */
 /* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch,
-   jahrgangTable */
+   jahrgangTable, jahrgangWindow */
 /* global jahrgangSubjects */
 
 var jahrgang = {
     file: '',       // the name of the file read last
-    queue: [],      // the rows read, each a list of its fields, until they are in the table
-    next: 0,        // the first row of the queue not in the table yet
-    filling: 0,     // counts the files read: a newer one stops an older one's filling
-    all: [],        // the rows' elements in the file's order, shown or not
+    queue: [],      // the rows read, each a list of its fields, until the file is read
+    all: [],        // the rows as records (jahrgang_table.js) in the file's order, shown or not
+    shown: [],      // those the filters show, in the order shown
+    placing: 0,     // counts the placings of rows: a newer one stops an older one's rest
+    rest: null,     // puts the rows still to be placed into the table at once, while some are
     source: null,   // the head as the file gave it (jahrgang_table.js)
     columns: null,  // the view's columns (jahrgang_columns.js)
     widths: null,   // their widths on screen (jahrgang_layout.js)
+    // A year group has fewer lines than this; a table of more shows only the rows near the view.
+    kYearGroupMost: 20000,
 };
+
+// Whether the table shows only the rows near the view (jahrgang_window.js).
+jahrgang.windowed = function() { return jahrgang.all.length > jahrgang.kYearGroupMost; };
 
 // Makes the view's controls work. The file goes to the program's reader in pieces of `piece`
 // bytes: begin() returns where in memory() they go, feed(length) reads one and says whether the
@@ -25,12 +31,13 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
     var view = jahrgang;
     // A printout holds every row, also while the table is still being filled.
     addEventListener('beforeprint', function() {
-        if (view.queue.length)
-            view.fill(view.filling, true);
+        if (view.rest)
+            view.rest();
     });
     jahrgangColumns(view);
     jahrgangTable(view);
     jahrgangLayout(view);
+    jahrgangWindow(view);
     jahrgangFile(view, piece, {
         begin: begin,
         feed: function(part, at) {
@@ -102,14 +109,19 @@ jahrgang.showRows = function() {
         jahrgang.buildHead();
         jahrgang.groupChoice();
         jahrgang.layout(jahrgang.queue);
-        document.getElementById('jahrgang-scroll').setAttribute('aria-busy', 'true');
+        jahrgang.records();
+        jahrgang.arrange(true, jahrgang.filled);
+    } else {
+        jahrgang.filled();
     }
-    jahrgang.fill(jahrgang.filling, false, true);
 };
 
 // The summary after the whole file was read; the report may be saved.
 jahrgang.finished = function(summary) {
-    document.getElementById('jahrgang-status').textContent = '„' + jahrgang.file + '“: ' + summary;
+    // A file of more lines than a year group has was perhaps chosen by mistake.
+    var more = jahrgang.queue.length >= jahrgang.kYearGroupMost ?
+        ' Das sind mehr Zeilen, als ein Jahrgang hat: Ist es die richtige Datei?' : '';
+    document.getElementById('jahrgang-status').textContent = '„' + jahrgang.file + '“: ' + summary + more;
     jahrgang.reportDone();
     jahrgang.showRows();
 };
