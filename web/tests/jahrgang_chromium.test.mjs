@@ -493,3 +493,32 @@ test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, n
         execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
     });
 });
+
+test('more lines than a year group has: the summary says so, rows are built near the view only, paper says why none', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'gross.csv', largeYearGroup(25000));
+        await page.waitForFunction(() => document.getElementById('jahrgang-count').textContent.startsWith('25.000'));
+        assert.match(await page.textContent('#jahrgang-status'), /25\.000 Schülerinnen und Schüler.*Das sind mehr Zeilen, als ein Jahrgang hat/);
+        const middle = await page.evaluate(async () => {
+            const box = document.getElementById('jahrgang-scroll');
+            box.scrollTop = box.scrollHeight / 2;
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100)));
+            const rows = [...document.querySelectorAll('#jahrgang-table tbody tr')];
+            const top = box.getBoundingClientRect().top + document.querySelector('#jahrgang-table thead').offsetHeight;
+            const first = rows.find((row) => row.getBoundingClientRect().bottom > top + 1);
+            return { built: rows.length, count: document.getElementById('jahrgang-count').textContent,
+                rowCount: document.getElementById('jahrgang-table').getAttribute('aria-rowcount'),
+                index: Number(first.getAttribute('aria-rowindex')), name: first.cells[0].textContent };
+        });
+        assert.ok(middle.built < 1000, `${middle.built} rows built`);
+        assert.equal(middle.count, '25.000 von 25.000 Zeilen gezeigt.');
+        assert.ok(Math.abs(middle.index - 12500) < 100, `row ${middle.index} in the middle`);
+        assert.equal(middle.name, `Nachname${middle.index - 1}`, 'the row in view is the one of its place');
+        await page.emulateMedia({ media: 'print' });
+        assert.equal(await page.isVisible('#jahrgang-table'), false);
+        assert.match(await page.textContent('#jahrgang-unprinted'), /wird nicht gedruckt/);
+        assert.equal(await page.isVisible('#jahrgang-unprinted'), true);
+        await page.emulateMedia({ media: 'screen' });
+        assert.equal(await page.isVisible('#jahrgang-unprinted'), false);
+    });
+});
