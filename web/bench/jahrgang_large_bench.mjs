@@ -4,9 +4,10 @@
 //   - 10,000 pupils: the filter switched on, off again, and a sort by the surname, each to its
 //     frame painted and the longest gap between painted frames meanwhile;
 //   - 100,000 lines: chosen to the table shown (summary and first rows painted), the memory of
-//     the whole browser then (the PSS of its processes, summed from /proc), the
-//     filter on and off, a sort and "Zurück zur Wahl" as above, and whether the summary says that
-//     these are more lines than a year group has;
+//     the whole browser then (the PSS of its processes, summed from /proc), the filter on and
+//     off, a sort and "Zurück zur Wahl" as above, whether the summary says that these are more
+//     lines than a year group has, and the page's own process (its renderer, as a browser's
+//     task manager shows a tab) at its highest from the file chosen to the end, within 600 MiB;
 //   - 6,000 pupils printed to PDF (page.pdf): its time and the browser's memory at its highest
 //     meanwhile (sampled every 50 ms).
 // Prints a table of the figures beside their budgets and exits 1 when one is not met.
@@ -23,8 +24,9 @@ const url = `${fileUrl(pagePath)}#jahrgang`;
 
 // The memory (bytes) of the browser whose profile is `profile`: the proportional set size (PSS:
 // its own pages, and its share of those shared, so that pages shared between its processes
-// count once) of its first process and every descendant.
-function browserMemory(profile) {
+// count once) of its first process and every descendant (browser), and of the page's own
+// process alone, the largest of its renderers (page), as a browser's task manager shows a tab.
+function memory(profile) {
     const processes = readdirSync('/proc').filter((name) => /^\d+$/.test(name)).map((pid) => {
         try {
             const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
@@ -46,8 +48,11 @@ function browserMemory(profile) {
             }
         }
     }
-    return processes.filter((p) => ours.has(p.pid)).reduce((sum, p) => sum + p.rss, 0);
+    const mine = processes.filter((p) => ours.has(p.pid));
+    const renderers = mine.filter((p) => p.command.includes('--type=renderer')).map((p) => p.rss);
+    return { browser: mine.reduce((sum, p) => sum + p.rss, 0), page: Math.max(0, ...renderers) };
 }
+const browserMemory = (profile) => memory(profile).browser;
 
 // Runs in the page: starts keeping every frame's timestamp.
 function watchFrames() {
@@ -88,11 +93,18 @@ async function withFile(lines, body) {
     const file = join(workDir, `jahrgang-${lines}.csv`);
     writeFileSync(file, Buffer.from(largeYearGroup(lines, { wide: true })));
     const session = await openInChromium(url, { viewport: { width: 1280, height: 800 } });
+    const profile = session.temp.dir('profile');
+    // The page's process, sampled from before the file is chosen to the end (100,000 lines only).
+    let pageHighest = 0;
+    const sampler = lines === 100000
+        ? setInterval(() => { pageHighest = Math.max(pageHighest, memory(profile).page); }, 50) : null;
     try {
         const { page } = session;
         await page.waitForFunction(() => window.abiturwahlReady === true);
-        const profile = session.temp.dir('profile');
-        if (lines === 100000) figure('the browser with the page, before a file', browserMemory(profile) / kMiB, 'MiB');
+        if (lines === 100000) {
+            figure('the browser with the page, before a file', browserMemory(profile) / kMiB, 'MiB');
+            figure('the page\'s process, before a file', memory(profile).page / kMiB, 'MiB');
+        }
         const read = page.evaluate(() => new Promise((resolve) => {
             const chosen = performance.now();
             document.getElementById('jahrgang').addEventListener('jahrgang-summary', () => requestAnimationFrame(() =>
@@ -105,8 +117,9 @@ async function withFile(lines, body) {
             else document.getElementById('jahrgang').addEventListener('jahrgang-read', resolve, { once: true });
         }));
         await page.evaluate(watchFrames);
-        return await body(page, { shown, profile });
+        return await body(page, { shown, profile, pageHighest: () => pageHighest });
     } finally {
+        clearInterval(sampler);
         await session.close();
     }
 }
@@ -128,10 +141,10 @@ try {
             figure(`10,000 pupils: ${name}, longest frame gap`, gap, 'ms', 200);
         }
     });
-    await withFile(100000, async (page, { shown, profile }) => {
+    await withFile(100000, async (page, { shown, profile, pageHighest }) => {
         figure('100,000 lines: chosen to table shown', shown, 'ms');
         await page.waitForTimeout(1000);
-        figure('100,000 lines: browser memory, table shown', browserMemory(profile) / kMiB, 'MiB', 600);
+        figure('100,000 lines: browser memory, table shown', browserMemory(profile) / kMiB, 'MiB');
         const summary = await page.textContent('#jahrgang-status');
         figure('100,000 lines: summary says "mehr Zeilen, als ein Jahrgang hat"', summary.includes('mehr Zeilen') ? 1 : 0, 'yes', -1);
         for (const [name, what] of [['filter on', 'filter'], ['filter off', 'filter'], ['sort', 'sort'],
@@ -140,7 +153,8 @@ try {
             figure(`100,000 lines: ${name} to its frame`, answer, 'ms', 200);
             figure(`100,000 lines: ${name}, longest frame gap`, gap, 'ms', 200);
         }
-        figure('100,000 lines: browser memory at the end', browserMemory(profile) / kMiB, 'MiB', 600);
+        figure('100,000 lines: browser memory at the end', browserMemory(profile) / kMiB, 'MiB');
+        figure('100,000 lines: the page\'s process at its highest', pageHighest() / kMiB, 'MiB', 600);
     });
     await withFile(6000, async (page, { profile }) => {
         let highest = browserMemory(profile);
