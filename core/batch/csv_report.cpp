@@ -38,6 +38,24 @@ void appendCsvCell(std::string& out, std::string_view text, char separator) {
     out += '"';
 }
 
+// The result's cell of a line without an error, after a separator.
+const std::string& CsvReport::resultCell(const Pupil& pupil) {
+    std::size_t key = verdictBits(pupil.result);
+    for (std::size_t slot = 0; slot < kExamSlots; ++slot) {
+        const auto& row = pupil.result.choiceEmphasis[slot];
+        const bool filled = std::find(row.begin(), row.end(), true) != row.end();
+        key |= std::size_t(filled) << (kRuleCount + slot);
+    }
+    std::string& result = resultCells_[key];
+    if (result.empty()) {
+        std::string words;
+        message::appendResult(words, pupil);
+        result += separator_;
+        appendCsvCell(result, words, separator_);
+    }
+    return result;
+}
+
 void CsvReport::header(const Header& header) {
     separator_ = header.separator;
     text_ += "\xEF\xBB\xBF";  // the byte order mark of UTF-8
@@ -48,6 +66,9 @@ void CsvReport::header(const Header& header) {
         cell(reportColumnName(column));
     }
     text_ += "\r\n";
+    for (std::string& result : resultCells_) {
+        result.clear();
+    }
     // The verdicts' cells of every combination of verdicts, written once.
     for (std::size_t bits = 0; bits < verdictCells_.size(); ++bits) {
         verdictCells_[bits].clear();
@@ -71,9 +92,13 @@ void CsvReport::pupil(const Pupil& pupil) {
         }
     }
     hints_.clear();
-    message::appendResult(hints_, pupil);
-    cell(hints_);
-    hints_.clear();
+    if (pupil.error.empty()) {
+        text_ += resultCell(pupil);
+    } else {
+        message::appendResult(hints_, pupil);
+        cell(hints_);
+        hints_.clear();
+    }
     if (pupil.error.empty()) {
         text_ += verdictCells_[verdictBits(pupil.result)];
         appendHintList(hints_, pupil.result);

@@ -23,11 +23,15 @@ class CsvReport : public Report {
 
   private:
     void cell(std::string_view text, bool first = false);
+    const std::string& resultCell(const Pupil& pupil);
 
     char separator_ = ';';
     std::string hints_;  // the line's result, then its hints, kept from line to line
     // The verdicts' cells, each after a separator, by verdictBits.
     std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
+    // The result's cells of lines without an error, each after a separator, by verdictBits and
+    // the slots filled (which its words name): each written when first met.
+    std::array<std::string, (std::size_t(1) << kRuleCount) << kExamSlots> resultCells_;
 };
 
 // Appends one cell as the report writes it: with the apostrophe when formula-like, quoted when it
