@@ -107,15 +107,21 @@ const std::array<SpokenField, 3>& spokenFields() {
     return made;
 }
 
+// The core subjects by name, as the rule on them lists them: "Deutsch, Fremdsprache oder
+// Mathematik".
+std::string coreSubjects() {
+    const auto core = [](std::size_t i) {
+        return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
+    };
+    return core(0) + ", " + core(1) + " oder " + core(2);
+}
+
 // The rules in the order of kRuleVerdicts: the three slot rules, one per field, and the core
 // subjects' rule, which names them.
 const std::array<std::string, kRuleCount>& ruleNames() {
     static const std::array<std::string, kRuleCount> made = [] {
         const auto field = [](ExamField f) {
             return std::string(spokenFieldName(f, true)) + " abgedeckt";
-        };
-        const auto core = [](std::size_t i) {
-            return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
         };
         return std::array<std::string, kRuleCount>{
             "Beide Prüfungen auf erhöhtem Niveau gewählt",
@@ -124,7 +130,7 @@ const std::array<std::string, kRuleCount>& ruleNames() {
             field(ExamField::literaryField),
             field(ExamField::scienceField),
             field(ExamField::socialField),
-            "Mindestens zwei Prüfungen in " + core(0) + ", " + core(1) + " oder " + core(2),
+            "Mindestens zwei Prüfungen in " + coreSubjects(),
         };
     }();
     return made;
@@ -138,9 +144,6 @@ const std::array<std::string, kRuleCount>& openRulePhrases() {
             return "kein Fach des " + std::string(kFieldNames[std::size_t(f)].longNames[0]) +
                    "en Aufgabenfelds";
         };
-        const auto core = [](std::size_t i) {
-            return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
-        };
         return std::array<std::string, kRuleCount>{
             "P1 und P2 fehlen",
             "P3 und P4 fehlen",
@@ -148,7 +151,7 @@ const std::array<std::string, kRuleCount>& openRulePhrases() {
             field(ExamField::literaryField),
             field(ExamField::scienceField),
             field(ExamField::socialField),
-            "weniger als zwei Prüfungen in " + core(0) + ", " + core(1) + " oder " + core(2),
+            "weniger als zwei Prüfungen in " + coreSubjects(),
         };
     }();
     return made;
