@@ -7,9 +7,9 @@
 //     the whole browser then (the PSS of its processes, summed from /proc), the filter on and
 //     off, a sort and "Zurück zur Wahl" as above, whether the summary says that these are more
 //     lines than a year group has, and the page's own process (its renderer, as a browser's
-//     task manager shows a tab) at its highest from the file chosen to the end, within 600 MiB;
+//     task manager shows a tab) at its highest from the file chosen to the end, within 600 MB;
 //   - 6,000 pupils printed to PDF (page.pdf): its time and the browser's memory at its highest
-//     meanwhile (sampled every 50 ms).
+//     meanwhile (sampled every 50 ms), within 1.5 GB.
 // Prints a table of the figures beside their budgets and exits 1 when one is not met.
 // Usage: node jahrgang_large_bench.mjs PAGE.html WORK_DIR
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -130,6 +130,9 @@ const figure = (name, value, unit, budget) => {
     console.error(`${name}: ${value.toFixed(0)} ${unit}`);
 };
 const kMiB = 1024 * 1024;
+// The budgets of 600 MB and 1.5 GB, in MiB (decimal megabytes and gigabytes, the stricter reading).
+const kMB600 = Math.floor(600e6 / kMiB);
+const kGB1_5 = Math.floor(1.5e9 / kMiB);
 
 let stop = () => {};
 const stopWatchdog = startWatchdog(570000, () => stop());
@@ -154,7 +157,7 @@ try {
             figure(`100,000 lines: ${name}, longest frame gap`, gap, 'ms', 200);
         }
         figure('100,000 lines: browser memory at the end', browserMemory(profile) / kMiB, 'MiB');
-        figure('100,000 lines: the page\'s process at its highest', pageHighest() / kMiB, 'MiB', 600);
+        figure('100,000 lines: the page\'s process at its highest', pageHighest() / kMiB, 'MiB', kMB600);
     });
     await withFile(6000, async (page, { profile }) => {
         let highest = browserMemory(profile);
@@ -165,7 +168,7 @@ try {
         clearInterval(sampler);
         const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g)?.length ?? 0;
         figure(`6,000 pupils printed to PDF (${pages} pages)`, time, 'ms', 60000);
-        figure('6,000 pupils printed: highest browser memory', highest / kMiB, 'MiB', 1536);
+        figure('6,000 pupils printed: highest browser memory', highest / kMiB, 'MiB', kGB1_5);
     });
 } finally {
     stopWatchdog();

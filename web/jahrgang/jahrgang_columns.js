@@ -9,7 +9,7 @@
 // left out (the reports keep it), and so is the error column: the result gives the error in full.
 /* exported jahrgangColumns */
 
-// Gives the view (jahrgang_view.js) makeColumns.
+// Gives the view (jahrgang_view.js) makeColumns and onPaper.
 function jahrgangColumns(view) {
     var kMostPinned = 3;
     var blank = function(text) { return !/\S/.test(text); };
@@ -77,4 +77,8 @@ function jahrgangColumns(view) {
         fileColumns(false);
         return {width: width, list: list, group: list.filter(function(c) { return c.group; })[0]};
     };
+
+    // Whether a column is on the printed worklist: the identifying columns, the result and the
+    // choice.
+    view.onPaper = function(column) { return ['pupil', 'result', 'choice'].indexOf(column.kind) >= 0; };
 }

@@ -10,7 +10,6 @@
 // Gives the view (jahrgang_view.js) layout.
 function jahrgangLayout(view) {
     var table = document.getElementById('jahrgang-table');
-    var kOnPaper = ['pupil', 'result', 'choice'];
 
     function measures() {
         var style = getComputedStyle(table);
@@ -82,7 +81,7 @@ function jahrgangLayout(view) {
             }
             if (column.kind === 'choice' || column.kind === 'hints' || column.kind === 'other')
                 heads.push(cell(j, 'tbody tr') + '{--head:' + cssString(column.head) + '}');
-            if (kOnPaper.indexOf(column.kind) < 0)
+            if (!view.onPaper(column))
                 paper.push(cell(j));
         });
         return '@media screen{' + rules.join('\n') + '}\n' + heads.join('\n') +

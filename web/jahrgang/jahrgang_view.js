@@ -3,8 +3,8 @@
 // their functions; and what the page's C++ calls through the bindings in jahrgang_dom.cpp. Every
 // text from the file is set as text (textContent), never as markup.
 /* exported jahrgang */
-/* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangReport, jahrgangSwitch,
-   jahrgangTable, jahrgangWindow */
+/* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangPaper, jahrgangReport,
+   jahrgangSwitch, jahrgangTable, jahrgangWindow */
 /* global jahrgangSubjects */
 
 var jahrgang = {
@@ -38,6 +38,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
     jahrgangTable(view);
     jahrgangLayout(view);
     jahrgangWindow(view);
+    jahrgangPaper(view);
     jahrgangFile(view, piece, {
         begin: begin,
         feed: function(part, at) {

@@ -4,7 +4,7 @@
 // command's report; the switch; a dropped file; names that look like markup or a formula shown
 // as text and saved harmless; files that are no table; nothing sent, nothing stored; the
 // keyboard; axe-core on a desktop and on a phone, where the page does not scroll sideways;
-// printing on A4 landscape with the table's head on every page.
+// printing on A4 landscape with the table's head on every page, long lists in blocks of 500 rows.
 // Usage: node jahrgang_chromium.test.mjs PAGE.html EXAMPLE.csv REPORT.csv SCREENSHOT_DIR
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -491,6 +491,33 @@ test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, n
         }
         assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example/, 'only the worklist');
         execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
+    });
+});
+
+// Printed, the rows are copied into tables of 500 rows each (Chromium's memory for one long table
+// grows faster than its rows): every row once, in the order shown, each block from the top of a
+// page, the head on every page, and no copy left once printed.
+test('a printout of 1,100 pupils: every row in the sort\'s order, blocks of 500 from a page\'s top, the copy gone after', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'gross.csv', largeYearGroup(1100));
+        const sort = page.locator('#jahrgang-table thead th.pupil button').first();
+        await sort.click();
+        await sort.click();
+        const names = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent));
+        assert.deepEqual(names.slice(0, 2), ['Nachname1100', 'Nachname1099'], 'sorted the other way');
+        const rows = await page.evaluate(printedRowsInPage);
+        await page.evaluate(() => addEventListener('beforeprint', () => {
+            window.copied = [...document.querySelectorAll('#jahrgang-paper table')].map((table) => table.tBodies[0].rows.length);
+        }));
+        const text = execFileSync('pdftotext', ['-layout', '-', '-'], { input: await page.pdf({ preferCSSPageSize: true }), encoding: 'utf8' });
+        assert.deepEqual(await page.evaluate(() => window.copied), [500, 500, 100], 'the rows copied at the print');
+        assert.deepEqual(printoutProblems(text, 1100, rows), []);
+        const pages = text.split('\f').map((p) => p.match(/Nachname\d+/g) ?? []);
+        assert.deepEqual(pages.flat(), names, 'every row once, in the order shown');
+        for (const first of [names[500], names[1000]]) {
+            assert.ok(pages.some((p) => p[0] === first), `${first} begins a page`);
+        }
+        assert.equal(await page.evaluate(() => document.getElementById('jahrgang-paper').childElementCount), 0);
     });
 });
 

@@ -279,7 +279,7 @@ export function printoutProblems(text, count, rows) {
     const problems = [];
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
-    if (!pages[0]?.includes(`${count} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
+    if (!pages[0]?.includes(`${count.toLocaleString('de-DE')} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
     if (!pages[0]?.includes('Prüfungen je Fach')) problems.push('no exams per subject on the first page');
     if (inOrder(pages[0]?.split(/\s+|(?<=-)/) ?? [], kWorklist.join(' '))) problems.push('the worklist begins on the first page');
     pages.slice(1).forEach((page, i) => {
