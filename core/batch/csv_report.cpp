@@ -94,15 +94,12 @@ void CsvReport::pupil(const Pupil& pupil) {
     hints_.clear();
     if (pupil.error.empty()) {
         text_ += resultCell(pupil);
+        text_ += verdictCells_[verdictBits(pupil.result)];
+        appendHintList(hints_, pupil.result);
     } else {
         message::appendResult(hints_, pupil);
         cell(hints_);
         hints_.clear();
-    }
-    if (pupil.error.empty()) {
-        text_ += verdictCells_[verdictBits(pupil.result)];
-        appendHintList(hints_, pupil.result);
-    } else {
         text_.append(kRuleCount, separator_);
     }
     cell(hints_);
