@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <algorithm>
+
 #include "column_names.h"
 #include "name_lookup.h"
 
@@ -24,6 +26,33 @@ Invocation error(const std::string& what) {
 
 std::string quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
+}
+
+// The sentence as lines of at most 79 characters (counting UTF-8 characters), the first after
+// "- ", the others indented alike, each ending in a line break.
+std::string bulleted(std::string_view sentence) {
+    constexpr std::size_t kWidth = 79;
+    const auto characters = [](std::string_view text) {
+        return std::size_t(
+            std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::string text = "- ";
+    std::size_t column = 2;
+    while (!sentence.empty()) {
+        const std::size_t end = std::min(sentence.find(' '), sentence.size());
+        const std::string_view word = sentence.substr(0, end);
+        sentence.remove_prefix(std::min(end + 1, sentence.size()));
+        if (column > 2 && column + 1 + characters(word) > kWidth) {
+            text += "\n  ";
+            column = 2;
+        } else if (column > 2) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += characters(word);
+    }
+    return text + "\n";
 }
 
 }  // namespace
@@ -113,8 +142,9 @@ std::string namesText() {
             text += "  " + entry + "\n";
         }
     }
-    for (std::string_view sentence : kNameComparison) {
-        text += std::string(sentence) + "\n";
+    text += "Regeln für die Namen:\n";
+    for (const std::string& sentence : knownNameRules()) {
+        text += bulleted(sentence);
     }
     return text;
 }

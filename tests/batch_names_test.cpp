@@ -4,11 +4,13 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
 
 #include "column_names.h"
+#include "name_folding.h"
 #include "name_lookup.h"
 
 namespace abitur::batch {
@@ -64,6 +66,41 @@ TEST(AcceptedNamesTest, NamesAsSchoolsWriteThem) {
         {"kR", "Katholische Religion"},
         {"Erdkunde", "Geografie"},
         {"Ek", "Geografie"},
+        // The usual one-letter forms, and "Dt".
+        {"D", "Deutsch"},
+        {"Dt.", "Deutsch"},
+        {"e", "Englisch"},
+        {"M", "Mathematik"},
+        {"F", "Französisch"},
+        {"L", "Latein"},
+        // Notes on the exam's level or form, in parentheses or as a word of their own.
+        {"Deutsch (eA)", "Deutsch"},
+        {"Englisch (eA)", "Englisch"},
+        {"Ma gA", "Mathematik"},
+        {"LK Physik", "Physik"},
+        {"Sozialkunde LK", "Sozialkunde"},
+        {"Deutsch Leistungskurs", "Deutsch"},
+        {"Bio (schriftl.)", "Biologie"},
+        {"Geschichte mündl.", "Geschichte"},
+        {"Ethik (mdl.)", "Ethik"},
+        // A religion with its confession before or after it.
+        {"ev. Re", "Evangelische Religion"},
+        {"kath. Re", "Katholische Religion"},
+        {"Religion (ev.)", "Evangelische Religion"},
+        {"Re (kath.)", "Katholische Religion"},
+        {"Religionslehre evangelisch", "Evangelische Religion"},
+        {"Katholische Rel. (eA)", "Katholische Religion"},
+        {"Ev. Religion (ev.)", "Evangelische Religion"},
+        // Abbreviations with a dot after three letters or more.
+        {"Dt.", "Deutsch"},
+        {"Engl.", "Englisch"},
+        {"Phys.", "Physik"},
+        {"Biol.", "Biologie"},
+        {"Geogr.", "Geografie"},
+        {"Sozialk.", "Sozialkunde"},
+        {"Inform.", "Informatik"},
+        {"Chem. (eA)", "Chemie"},
+        {"Kath.", "Katholische Religion"},
     };
     for (const auto& [cell, subject] : cases) {
         ASSERT_NE(findSubject(cell), nullptr) << cell;
@@ -82,11 +119,38 @@ TEST(AcceptedNamesTest, FieldsByTheirNamesWithEndingsAndShortForms) {
         {"MNT", ExamField::scienceField},
         {"Gesellschaftswissenschaftliches Aufgabenfeld", ExamField::socialField},
         {"GW", ExamField::socialField},
-        {"Psychologie", ExamField::socialField},
+        // The words of a field's name by a beginning of four letters or more, inflected, in the
+        // plural, with "Aufgabenfeld".
+        {"sprachlich", ExamField::literaryField},
+        {"sprachl.", ExamField::literaryField},
+        {"Lit.", ExamField::literaryField},
+        {"Sprachen", ExamField::literaryField},
+        {"künstl.-lit.", ExamField::literaryField},
+        {"math.-nat.", ExamField::scienceField},
+        {"Math.-nat. Aufgabenfeld", ExamField::scienceField},
+        {"Naturwissenschaften", ExamField::scienceField},
+        {"naturwiss./techn.", ExamField::scienceField},
+        {"gesellschaftswiss.", ExamField::socialField},
+        {"Gesellschaftswissenschaften", ExamField::socialField},
     };
     for (const auto& [cell, field] : cases) {
         EXPECT_EQ(findField(cell), field) << cell;
-        EXPECT_EQ(findSubject(cell) == nullptr, std::string_view(cell) != "Psychologie") << cell;
+        EXPECT_EQ(findSubject(cell), nullptr) << cell;
+    }
+    // A subject stands for its field, in any form the subjects' rules read.
+    const std::pair<const char*, ExamField> subjects[] = {
+        {"Psychologie", ExamField::socialField},
+        {"Biol.", ExamField::scienceField},
+        {"ev. Re", ExamField::socialField},
+        {"Deutsch (eA)", ExamField::literaryField},
+    };
+    for (const auto& [cell, field] : subjects) {
+        EXPECT_EQ(findField(cell), field) << cell;
+        EXPECT_NE(findSubject(cell), nullptr) << cell;
+    }
+    // Parts of two fields, a part that begins no field's word, only three letters.
+    for (const char* cell : {"math.-sprachl.", "math.-Kunst", "lit", "Technik"}) {
+        EXPECT_FALSE(findField(cell)) << cell;
     }
 }
 
@@ -104,18 +168,30 @@ TEST(AcceptedNamesTest, WhatNamesNothingIsExplained) {
         {"Englich", false, Kind::slip, "Englisch"},
         {"mathematk", false, Kind::slip, "Mathematik"},
         {"Infromatik", false, Kind::slip, "Informatik"},
-        {"Sozialkunde LK", false, Kind::slip, "Sozialkunde"},
         {"gesellschaftswissenschaftlch", true, Kind::slip, "gesellschaftswissenschaftlich"},
+        {"ev. Deutsch", false, Kind::slip, "Deutsch"},
         // Too far from any name for its length, or as near to two subjects.
         {"mathematisch-naturwissenschaftlich", false, Kind::unknown, ""},
-        {"Dt", false, Kind::unknown, ""},
         {"Rlg", false, Kind::unknown, ""},
         {"Kunts", false, Kind::unknown, ""},
         {"Wahlpflicht", false, Kind::unknown, ""},
+        // A remark in parentheses that is no note, and parentheses that do not pair.
+        {"Deutsch (Frau Meier)", false, Kind::unknown, ""},
+        {"Deutsch (eA", false, Kind::unknown, ""},
+        {"Religion (ev.) (kath.)", false, Kind::unknown, ""},
         {"Sport", false, Kind::withoutColumn, "Sport"},
+        {"Sport (mdl.)", false, Kind::withoutColumn, "Sport"},
+        {"Spor.", false, Kind::withoutColumn, "Sport"},
         {"DS", true, Kind::withoutColumn, "Darstellendes Spiel"},
         {"Gk", false, Kind::ambiguous, "Altgriechisch"},
         {"r", true, Kind::ambiguous, "Russisch"},
+        // Spanisch or Sport: never guessed.
+        {"Sp", false, Kind::ambiguous, "Spanisch"},
+        {"Sp gA", true, Kind::ambiguous, "Spanisch"},
+        // Only that there is a BLL.
+        {"ja", true, Kind::presenceOnly, ""},
+        {"X", true, Kind::presenceOnly, ""},
+        {"✓", true, Kind::presenceOnly, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findSubject(c.cell), nullptr) << c.cell;
@@ -123,19 +199,60 @@ TEST(AcceptedNamesTest, WhatNamesNothingIsExplained) {
         EXPECT_EQ(why.kind, c.kind) << c.cell;
         EXPECT_EQ(why.name, c.name) << c.cell;
     }
-    for (const char* cell : {"wpfl", "Sport", "", "Deutsch Leistungskurs", "Aufgabenfeld", "Gk"}) {
+    for (const char* cell : {"wpfl", "Sport", "", "Aufgabenfeld", "Gk", "Sp", "ja", "eA", "ev."}) {
         EXPECT_EQ(findSubject(cell), nullptr) << cell;
         EXPECT_FALSE(findField(cell)) << cell;
     }
 }
 
-// A short form is listed as ambiguous only for two known subjects of different columns.
+// A short form is listed as ambiguous only for a known subject and another one of a different
+// column, or one that cannot be an exam subject.
 TEST(AcceptedNamesTest, AmbiguousShortFormsNameSubjectsOfDifferentColumns) {
     for (const AmbiguousName& name : kAmbiguousNames) {
         const Subject* first = findSubject(name.subjects[0]);
         const Subject* second = findSubject(name.subjects[1]);
-        ASSERT_TRUE(first != nullptr && second != nullptr) << name.name;
-        EXPECT_NE(first->column, second->column) << name.name;
+        ASSERT_NE(first, nullptr) << name.name;
+        if (second == nullptr) {
+            EXPECT_EQ(explainUnknownName(name.subjects[1], false).kind,
+                      UnknownName::Kind::withoutColumn)
+                << name.name;
+        } else {
+            EXPECT_NE(first->column, second->column) << name.name;
+        }
+    }
+}
+
+// Every beginning of three letters or more of every name, with a dot, reads as the one subject
+// whose names begin so, and as none where two subjects' names do; a beginning that is itself a
+// name keeps its meaning.
+TEST(AcceptedNamesTest, AnAbbreviationWithADotIsTheOneSubjectBeginningSo) {
+    std::map<std::string, std::set<std::string_view>> begun;  // beginning: the subjects
+    std::set<std::string> names;
+    for (const Subject& subject : kSubjects) {
+        std::vector<std::string_view> spellings = otherNames(subject);
+        spellings.push_back(subject.name);
+        for (std::string_view spelling : spellings) {
+            const std::string key = nameKey(spelling);
+            names.insert(key);
+            for (std::size_t n = 3; n <= key.size(); ++n) {
+                begun[key.substr(0, n)].insert(subject.name);
+            }
+        }
+    }
+    for (const auto& [beginning, subjects] : begun) {
+        const std::string cell = upper(beginning) + ".";
+        SCOPED_TRACE(cell);
+        if (names.contains(beginning)) {
+            continue;
+        }
+        const Subject* found = findSubject(cell);
+        if (subjects.size() == 1) {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->name, *subjects.begin());
+        } else {
+            EXPECT_EQ(found, nullptr) << "read as " << found->name;
+            EXPECT_EQ(explainUnknownName(cell, false).kind, UnknownName::Kind::ambiguous);
+        }
     }
 }
 

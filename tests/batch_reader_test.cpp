@@ -126,13 +126,27 @@ TEST(YearGroupReaderTest, ALineTheWindowCouldNotHoldIsAnErrorOfThatLine) {
         {"Englisch;Mathe;Physik;Deutsch;En;",
          "Zeile 2: Englisch steht in P1 und in P5; kein Fach wird zweimal geprüft."},
         {"Deutsch;Englisch;Mathe;Physik;Ges;Sport",
-         "Zeile 2, Spalte BLL: „Sport“ ist ein Fach, für das das Fenster keine Spalte hat."},
+         "Zeile 2, Spalte BLL: „Sport“ gehört bei dieser Prüfung zu keinem Aufgabenfeld."},
+        {"Deutsch;Englisch;Mathe;Physik;Spo;",
+         "Zeile 2, Spalte P5: „Spo“ steht für Sport und kann bei dieser Prüfung kein Prüfungsfach "
+         "sein."},
+        {"Deutsch;Englisch;Mathe;Physik;Sp;",
+         "Zeile 2, Spalte P5: „Sp“ kann Spanisch oder Sport heißen; bitte das Fach ausschreiben."},
+        {"Deutsch;Englisch;Mathe;Physik;Ges;ja",
+         "Zeile 2, Spalte BLL: „ja“ sagt nur, dass es eine BLL gibt; es fehlt ihr Aufgabenfeld "
+         "(etwa „gesellschaftswissenschaftlich“ oder das Fach der BLL)."},
         {"Deutsch;Englisch;Mathe;Physik;Gk;",
          "Zeile 2, Spalte P5: „Gk“ kann Altgriechisch oder Sozialkunde heißen; bitte das Fach "
          "ausschreiben."},
-        {"Deutsch;Englisch;Mathe;Physik;Re;Dt",
-         "Zeile 2, Spalte BLL: „Dt“ ist weder ein Aufgabenfeld noch ein Fach; die bekannten Namen "
+        {"Deutsch;Englisch;Mathe;Physik;Re;Wpf",
+         "Zeile 2, Spalte BLL: „Wpf“ ist weder ein Aufgabenfeld noch ein Fach. Die bekannten Namen "
          "zeigen „abiturwahl-jahrgang --namen“ und die Liste „Bekannte Namen“ der Seite."},
+        // The pointer to the known names once, after all of the line's problems.
+        {"Dx;Englisch;Qm;Englich;Ges;Wpf",
+         "Zeile 2, Spalte P1: „Dx“ ist kein bekanntes Fach. Spalte P3: „Qm“ ist kein bekanntes "
+         "Fach. Spalte P4: „Englich“ ist kein bekanntes Fach (am nächsten kommt „Englisch“). "
+         "Spalte BLL: „Wpf“ ist weder ein Aufgabenfeld noch ein Fach. Die bekannten Namen zeigen "
+         "„abiturwahl-jahrgang --namen“ und die Liste „Bekannte Namen“ der Seite."},
         {"Deutsch;Englisch;Mathe;Physik;Ges;;Rest",
          "Zeile 2: Die Zeile hat 8 Zellen, die Kopfzeile nur 7; darüber hinaus steht „Rest“."},
         {"\"Deutsch\"x;Englisch;Mathe;Physik;Ges;",
@@ -178,6 +192,13 @@ TEST(YearGroupReaderTest, AcceptsTheNamesAndFormsOfTheTable) {
         {"P1;P2;P3;P4;P5;BLL\nDeu;Mat;Spr;Nat;Musik;MN\n", "12345-7", "Spr, Nat"},
         {"P1;P2;P3;P4;P5;BLL\n;;;;Wirtschaftslehre;gesellschaftswissenschaftlich\n", "--3--6-", ""},
         {"P1;P2;P3;P4;P5\nEnglisch;Mathe;Physik;Deutsch;Spr\n", "12345-7", ""},
+        // Forms schools write: notes on the level, a confession, abbreviations with a dot, the
+        // one-letter forms, the words of a field's name.
+        {"P1;P2;P3;P4;P5;BLL\nDeutsch (eA);Ma gA;Engl.;Biol. (schriftl.);ev. Re;math.-nat.\n",
+         "1234567", "Spr, Nat"},
+        {"P1;P2;P3;P4;P5;BLL\nD;M;E;Phys.;Re (kath.);Gesellschaftswissenschaften\n", "1234567",
+         "Spr, Nat"},
+        {"P1;P2;P3;P4;P5;BLL\nDt.;Geschichte LK;Phys.;L;Sozialk.;sprachl.\n", "1234567", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -195,6 +216,7 @@ TEST(YearGroupReaderTest, AcceptsTheNamesAndFormsOfTheTable) {
 // pupils keep the file's line numbers.
 TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveItsColumns) {
     const std::string pupil = "Anna;12a;Deu;Eng;Mat;Bio;Ges;MN\n";
+    static constexpr const char* kNames = "Name;Klasse;P1;P2;P3;P4;P5;BLL";
     struct Case {
         const char* what;
         std::string bytes;
@@ -202,6 +224,7 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
         std::vector<std::size_t> skipped;
         char separator;
         std::size_t pupilLine;
+        const char* names = kNames;  // the header's cells, joined by ";"
     };
     const Case cases[] = {
         {"a title, an empty row and a group heading",
@@ -222,7 +245,13 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
          {},
          '\t',
          3},
-        {"PF1 to PF5", "Name;Klasse;PF1;pf 2;P.F.3;Pf4;PF5;bll\n" + pupil, 1, {}, ';', 2},
+        {"PF1 to PF5",
+         "Name;Klasse;PF1;pf 2;P.F.3;Pf4;PF5;bll\n" + pupil,
+         1,
+         {},
+         ';',
+         2,
+         "Name;Klasse;PF1;pf 2;P.F.3;Pf4;PF5;bll"},
         {"two rows: the numbers under their group, below a title",
          "Gymnasium Musterstadt;;;;;;;\n;;;;;;;\n;;Prüfungsfächer;;;;;\n"
          "Name;Klasse;1;2;3;4;5;BLL\n" +
@@ -230,9 +259,31 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
          4,
          {1},
          ';',
-         5},
+         5,
+         "Name;Klasse;1;2;3;4;5;BLL"},
         {"two rows: numbers with dots under PF, the BLL named above only",
-         ";;PF;;;;;BLL\nName;Klasse;1.;2.;3.;4.;5.;\n" + pupil, 2, {}, ';', 3},
+         ";;PF;;;;;BLL\nName;Klasse;1.;2.;3.;4.;5.;\n" + pupil,
+         2,
+         {},
+         ';',
+         3,
+         "Name;Klasse;1.;2.;3.;4.;5.;BLL"},
+        {"two rows merged: the names above, only the numbers below",
+         "Name;Klasse;Prüfungsfächer;;;;;BLL;Bemerkung\n;;1;2;3;4;5;;\n" +
+             pupil.substr(0, pupil.size() - 1) + ";krank\n",
+         2,
+         {},
+         ';',
+         3,
+         "Name;Klasse;1;2;3;4;5;BLL;Bemerkung"},
+        {"two rows merged, the lower row ended early, a column below named too",
+         "Schule X\nName;Klasse;PF;;;;;BLL;;Bemerkung\n;Kurs;1;2;3;4;5\n" +
+             pupil.substr(0, pupil.size() - 1) + ";;krank\n",
+         3,
+         {1},
+         ';',
+         4,
+         "Name;Kurs;1;2;3;4;5;BLL;;Bemerkung"},
         {"1. Prüfungsfach and 1. PF",
          "Name;Klasse;1. Prüfungsfach;2. Pruefungsfach;3.PF;4. PF;5. Prüfungsfach;Besondere "
          "Lernleistung\n" +
@@ -240,7 +291,9 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
          1,
          {},
          ';',
-         2},
+         2,
+         "Name;Klasse;1. Prüfungsfach;2. Pruefungsfach;3.PF;4. PF;5. Prüfungsfach;Besondere "
+         "Lernleistung"},
         {"Prüfungsfach 1 and Prüfungsfach P1, with remarks in brackets",
          "Name;Klasse;Prüfungsfach 1 (eA);Prüfungsfach P2 (eA);PRÜFUNGSFACH 3;Prüfungsfach P4;"
          "P5 (mündlich);BLL (freiwillig)\n" +
@@ -248,7 +301,9 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
          1,
          {},
          ';',
-         2},
+         2,
+         "Name;Klasse;Prüfungsfach 1 (eA);Prüfungsfach P2 (eA);PRÜFUNGSFACH 3;Prüfungsfach P4;"
+         "P5 (mündlich);BLL (freiwillig)"},
         {"a title that a comma splits, the header under semicolons",
          "Abitur 2027, Stand Dezember\nName;Klasse;P1;P2;P3;P4;P5;BLL\n" + pupil,
          2,
@@ -270,6 +325,11 @@ TEST(YearGroupReaderTest, FindsTheHeaderBelowTitlesAndUnderTheNamesSchoolsGiveIt
         EXPECT_EQ(table.header->line, c.headerLine);
         EXPECT_EQ(table.header->skippedLines, c.skipped);
         EXPECT_EQ(table.header->separator, c.separator);
+        std::string names;
+        for (const std::string& name : table.header->names) {
+            names += (names.empty() ? "" : ";") + name;
+        }
+        EXPECT_EQ(names, c.names);
         ASSERT_EQ(table.pupils.size(), 1u);
         EXPECT_EQ(table.pupils[0].line, c.pupilLine);
         EXPECT_EQ(table.pupils[0].cells[0], "Anna");

@@ -86,6 +86,28 @@ TEST(TextReportTest, NumbersInGermanForm) {
               "Regeln, 5 Zeilen mit Fehlern.");
 }
 
+// Unknown names point to the list of known names once per line and once in the summary; a slip
+// that has its nearest name does not.
+TEST(TextReportTest, TheKnownNamesArePointedToOncePerLineAndInTheSummary) {
+    const std::string text = report<TextReport>(
+        "Name;P1;P2;P3;P4;P5;BLL\nAnna;Dx;Qm;;;;Wpf\nBen;Deu;Englich;;;;\nCarl;Xy;;;;;\n", false);
+    const auto count = [&text](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(message::kKnownNames), 3u) << text;
+    EXPECT_NE(text.find("3 Zeilen mit Fehlern. " + std::string(message::kKnownNames) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(report<TextReport>("Name;P1;P2;P3;P4;P5\nBen;Deu;Englich;;;\n", false)
+                  .find(message::kKnownNames),
+              std::string::npos);
+}
+
 TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {
     const std::string coloured = report<TextReport>(kTable, true);
     EXPECT_NE(coloured.find("12a: \x1b[32malle Regeln erfüllt\x1b[0m;"), std::string::npos);

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "name_lookup.h"
 #include "year_group_check.h"
 
 namespace abitur::jahrgang {
@@ -81,15 +84,28 @@ TEST(JahrgangCommandLineTest, TheNamesAreTheCoresTable) {
     for (const char* line :
          {"  P#, PF#, #. PF, #. Prüfungsfach, Prüfungsfach #, Prüfungsfach P#\n  BLL, besondere "
           "Lernleistung\n",
-          "Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De\n",
+          "Fächer (Spalten P1 bis P5):\n  Deutsch: Deu, De, Dt, D\n",
           "  Informatik: Inf, If, In (nur P5)\n",
-          "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nFächer, für die das Fenster keine",
-          "  Sport: Spo\n", "  R (Russisch oder Religion)\nAufgabenfelder",
-          "  gesellschaftswissenschaftlich, GW\n"}) {
+          "  Wirtschaftslehre: Wil, Wi, Wirtschaft (nur P5)\nFächer, die bei dieser Prüfung kein",
+          "  Sport: Spo\n", "  Sp (Spanisch oder Sport)\n",
+          "  R (Russisch oder Religion)\nAufgabenfelder",
+          "  gesellschaftswissenschaftlich, GW\nRegeln für die Namen:\n- Groß- und"}) {
         EXPECT_NE(names.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'),
-              6 + (1 + 26) + (1 + 4) + (1 + 3) + (1 + 3) + 2);
+    // Each rule, its lines no longer than a terminal's 80 columns.
+    std::string unwrapped = names;
+    for (std::size_t at; (at = unwrapped.find("\n  ")) != std::string::npos;) {
+        unwrapped.replace(at, 3, " ");
+    }
+    for (const std::string& rule : knownNameRules()) {
+        EXPECT_NE(unwrapped.find("- " + rule + "\n"), std::string::npos) << rule;
+    }
+    std::istringstream lines(names.substr(names.find("Regeln")));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(
+            std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }), 80)
+            << line;
+    }
 }
 
 class StringSink : public batch::ByteSink {

@@ -11,8 +11,8 @@ namespace abitur::batch {
 namespace {
 
 // The message for a name that is none, with why it is none when the cell holds a letter. slot: 0
-// to 4 for P1 to P5, kExamSlots for BLL.
-std::string unknownName(std::size_t slot, std::string_view cell) {
+// to 4 for P1 to P5, kExamSlots for BLL. `unknown` is set when nothing known comes near the name.
+std::string unknownName(std::size_t slot, std::string_view cell, bool& unknown) {
     const bool letter = std::any_of(cell.begin(), cell.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                static_cast<unsigned char>(c) >= 0x80;
@@ -22,6 +22,7 @@ std::string unknownName(std::size_t slot, std::string_view cell) {
         return message::unknownName(slot, cell, nullptr);
     }
     const UnknownName why = explainUnknownName(cell, field);
+    unknown = unknown || why.kind == UnknownName::Kind::unknown;
     return message::unknownName(slot, cell, &why);
 }
 
@@ -104,6 +105,7 @@ uint64_t hashOf(std::string_view key, bool joined) {
 
 std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
+    bool unknown = false;
     Choice choice;
     for (std::size_t s = 0; s < kExamSlots; ++s) {
         const std::string_view cell = trimmed(cells.slots[s]);
@@ -112,7 +114,7 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
         }
         choice.subjects[s] = findSubject(cell);
         if (choice.subjects[s] == nullptr) {
-            problems.push_back(unknownName(s, cell));
+            problems.push_back(unknownName(s, cell, unknown));
         } else if (oralOnly(*choice.subjects[s]) && s != P5) {
             problems.push_back(message::oralOnly(s, choice.subjects[s]->name));
         }
@@ -120,13 +122,16 @@ std::optional<Choice> readChoice(const ChoiceCells& cells, std::vector<std::stri
     if (const std::string_view bll = trimmed(cells.bll); !bll.empty()) {
         choice.bll = findField(bll);
         if (!choice.bll) {
-            problems.push_back(unknownName(kExamSlots, bll));
+            problems.push_back(unknownName(kExamSlots, bll, unknown));
         }
     }
     // Among the subjects that are known, also when others are not.
     checkOnce(choice, problems);
     checkWrittenOnce(choice, problems);
     checkSameSubjectTwice(choice, problems);
+    if (unknown) {
+        problems.emplace_back(message::kKnownNames);
+    }
     return problems.size() == before ? std::optional(choice) : std::nullopt;
 }
 

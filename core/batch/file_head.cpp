@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "cell_text.h"
 #include "column_names.h"
 #include "csv_scanner.h"
 #include "messages.h"
@@ -92,6 +93,27 @@ bool place(Header& found, std::size_t column, std::size_t choice, std::string& t
     return false;
 }
 
+// A header of two rows, as a spreadsheet writes merged cells: where the lower row leaves a column
+// unnamed, the column takes the upper row's name ("Name", "Klasse", "BLL", "Bemerkung"), and the
+// BLL may be named there only. Columns that only the upper row names widen the header.
+void takeNamesFromAbove(Header& lower, const std::vector<std::string>& above) {
+    std::size_t width = above.size();
+    while (width > lower.names.size() && isBlankCell(above[width - 1])) {
+        --width;
+    }
+    lower.names.resize(std::max(lower.names.size(), width));
+    for (std::size_t c = 0; c < width; ++c) {
+        if (!isBlankCell(lower.names[c])) {
+            continue;
+        }
+        lower.names[c] = above[c];
+        if (lower.bllColumn == kNoColumn && choiceColumnNamed(above[c]) == kBllColumnName &&
+            !lower.isChoiceColumn(c)) {
+            lower.bllColumn = c;
+        }
+    }
+}
+
 // A line that is not empty: the header when its cells name all of P1 to P5, or name them by
 // their numbers under the line above, which names their group.
 void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
@@ -118,12 +140,7 @@ void HeaderSearch::candidate(const DecodedLine& line, std::size_t number) {
     const bool grouped = named < kExamSlots && numbered == kExamSlots && first < above.size() &&
                          namesSlotGroup(above[first]);
     if (grouped) {
-        for (std::size_t c = 0; c < above.size() && c < found.names.size(); ++c) {
-            if (byNumber.bllColumn == kNoColumn && choiceColumnNamed(above[c]) == kBllColumnName &&
-                !byNumber.isChoiceColumn(c)) {
-                byNumber.bllColumn = c;  // the BLL named in the row above only
-            }
-        }
+        takeNamesFromAbove(byNumber, above);
         found = std::move(byNumber);
         named = numbered;
         twice = std::move(twiceByNumber);

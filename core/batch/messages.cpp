@@ -148,15 +148,22 @@ std::string unknownName(std::size_t slot, std::string_view cell, const UnknownNa
                        " heißen; bitte das Fach ausschreiben."});
     }
     if (why->kind == UnknownName::Kind::withoutColumn) {
-        return concat({start, cell == why->name ? " ist" : concat({" steht für ", why->name, ","}),
-                       " ein Fach, für das das Fenster keine Spalte hat."});
+        const std::string subject =
+            cell == why->name ? std::string() : concat({" steht für ", why->name, " und"});
+        return concat({start, subject,
+                       field ? " gehört bei dieser Prüfung zu keinem Aufgabenfeld."
+                             : " kann bei dieser Prüfung kein Prüfungsfach sein."});
+    }
+    if (why->kind == UnknownName::Kind::presenceOnly) {
+        return concat({start,
+                       " sagt nur, dass es eine BLL gibt; es fehlt ihr Aufgabenfeld (etwa "
+                       "„gesellschaftswissenschaftlich“ oder das Fach der BLL)."});
     }
     return concat({start,
                    field ? " ist weder ein Aufgabenfeld noch ein Fach" : " ist kein bekanntes Fach",
                    why->kind == UnknownName::Kind::slip
                        ? concat({" (am nächsten kommt ", quoted(why->name), ")."})
-                       : "; die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste "
-                         "„Bekannte Namen“ der Seite."});
+                       : "."});
 }
 
 std::string oralOnly(std::size_t slot, std::string_view subject) {
@@ -205,7 +212,8 @@ std::string summary(const Tally& tally) {
     return concat({counted(tally.pupils, "Schülerin oder Schüler", "Schülerinnen und Schüler"),
                    ": ", counted(tally.allMet, "erfüllt alle Regeln", "erfüllen alle Regeln"), ", ",
                    counted(tally.open, "mit offenen Regeln", "mit offenen Regeln"), ", ",
-                   counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern"), "."});
+                   counted(tally.errors, "Zeile mit Fehlern", "Zeilen mit Fehlern"), ".",
+                   tally.unknownNames == 0 ? "" : " ", tally.unknownNames == 0 ? "" : kKnownNames});
 }
 
 std::string countedLines(std::size_t lines, std::size_t errors) {

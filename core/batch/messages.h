@@ -46,6 +46,11 @@ std::string extraCells(std::size_t width, std::span<const std::string_view> cell
 // cell names nothing, nullptr when it holds no letter. writtenTwice: `kind` "Fremdsprachen" or
 // "Naturwissenschaften", each subject with its slot.
 std::string unknownName(std::size_t slot, std::string_view cell, const UnknownName* why);
+// Where the known names are listed: once after a line's problems when a name is unknown, and once
+// in the summary when a line has one.
+inline constexpr std::string_view kKnownNames =
+    "Die bekannten Namen zeigen „abiturwahl-jahrgang --namen“ und die Liste „Bekannte Namen“ der "
+    "Seite.";
 std::string oralOnly(std::size_t slot, std::string_view subject);
 std::string inOneExamOnly(std::string_view subject, const std::vector<std::size_t>& slots);
 std::string writtenTwice(std::string_view kind, const std::vector<std::string_view>& subjects,
@@ -61,8 +66,8 @@ inline constexpr std::string_view kError = "Fehler:";
 void appendResult(std::string& out, const Pupil& pupil);
 
 // "30 Schülerinnen und Schüler: 14 erfüllen alle Regeln, 9 mit offenen Regeln, 7 Zeilen mit
-// Fehlern."; "Die Zeilen 1 und 2 vor der Kopfzeile (Zeile 3) wurden übergangen." (empty when no
-// line before the header was passed over).
+// Fehlern.", then kKnownNames when a line has an unknown name; "Die Zeilen 1 und 2 vor der
+// Kopfzeile (Zeile 3) wurden übergangen." (empty when no line before the header was passed over).
 std::string summary(const Tally& tally);
 std::string skippedLines(const Header& header);
 

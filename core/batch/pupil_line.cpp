@@ -54,6 +54,8 @@ bool PupilLines::line(const ScannedLine& line) {
                           ? std::string_view()
                           : message::lineError(line.line, problems_, outcome.problems, errorText_);
     pupil_.error = checked ? std::string_view() : std::string_view(errorText_);
+    pupil_.unknownName =
+        !outcome.problems.empty() && outcome.problems.back() == message::kKnownNames;
     pupil_.result = checked ? outcome.result : CheckResult{};
     pupil_.choice = checked ? outcome.choice : Choice{};
     sink_.pupil(pupil_);

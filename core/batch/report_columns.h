@@ -57,11 +57,13 @@ inline void appendHintList(std::string& out, const CheckResult& result) {
 struct Tally {
     std::size_t pupils = 0;
     std::size_t allMet = 0;
-    std::size_t open = 0;    // checked, with at least one rule not met
-    std::size_t errors = 0;  // lines with an error
+    std::size_t open = 0;          // checked, with at least one rule not met
+    std::size_t errors = 0;        // lines with an error
+    std::size_t unknownNames = 0;  // lines with a name that nothing known comes near
 
     void count(const Pupil& pupil) {
         ++pupils;
+        unknownNames += pupil.unknownName ? 1 : 0;
         ++(!pupil.error.empty() ? errors : allRulesMet(pupil.result) ? allMet : open);
     }
 };

@@ -41,6 +41,7 @@ struct Pupil {
     std::string_view joined;
     std::string_view error;     // the line's error, "Zeile 4, Spalte P3: …"; empty when checked
     std::string_view problems;  // the error after its line number: "Spalte P3: …"
+    bool unknownName = false;   // the error names a name that nothing known comes near
     CheckResult result;         // the model's evaluation, when it was checked
     Choice choice;              // what the model evaluated, when it was checked
 };

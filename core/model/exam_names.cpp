@@ -11,17 +11,17 @@ namespace abitur {
 // (wpflScience) and "Geo/Soz/Eth EvR/Psy/Rkd/Wil" (wpflSocial). The foreign languages are those
 // of the state's upper schools.
 const std::array<Subject, kSubjectCount> kSubjects{{
-    {"Deutsch", Deu, "Deu, De"},
+    {"Deutsch", Deu, "Deu, De, Dt, D"},
     {"Fremdsprache", Spr, "Spr", true},
-    {"Englisch", Spr, "En, Eng"},
-    {"Französisch", Spr, "Fr, Frz, Fra, Franz"},
-    {"Latein", Spr, "La, Lat"},
+    {"Englisch", Spr, "En, Eng, E"},
+    {"Französisch", Spr, "Fr, Frz, Fra, Franz, F"},
+    {"Latein", Spr, "La, Lat, L"},
     {"Russisch", Spr, "Ru, Rus"},
-    {"Spanisch", Spr, "Sp, Spa"},
+    {"Spanisch", Spr, "Spa"},
     {"Altgriechisch", Spr, "Griechisch, Gr, Grc"},
     {"Musik", wpflLiterary, "Mu, Mus"},
     {"Kunst", wpflLiterary, "Ku, Kun, Kunsterziehung"},
-    {"Mathematik", Mat, "Mat, Ma, Mathe"},
+    {"Mathematik", Mat, "Mat, Ma, Mathe, M"},
     {"Naturwissenschaft", Nat, "Nat", true},
     {"Biologie", Nat, "Bi, Bio"},
     {"Chemie", Nat, "Ch, Che"},
@@ -43,8 +43,9 @@ const std::array<Subject, kSubjectCount> kSubjects{{
     {"Wirtschaftslehre", wpflSocial, "Wil, Wi, Wirtschaft"},
 }};
 
-const std::array<AmbiguousName, 3> kAmbiguousNames{{
+const std::array<AmbiguousName, 4> kAmbiguousNames{{
     {"G", {"Geschichte", "Geografie"}},
+    {"Sp", {"Spanisch", "Sport"}},
     {"Gk", {"Altgriechisch", "Sozialkunde"}},
     {"R", {"Russisch", "Religion"}},
 }};

@@ -40,12 +40,14 @@ extern const std::array<Subject, kSubjectCount> kSubjects;
 std::vector<std::string_view> otherNames(std::string_view list);
 std::vector<std::string_view> otherNames(const Subject& subject);
 
-// A short form that schools use for subjects of different columns, so that it names none.
+// A short form that schools use for two subjects of different columns, or for one of them and a
+// subject without a column, so that it names none.
 struct AmbiguousName {
     std::string_view name;
-    std::array<std::string_view, 2> subjects;  // full names of two subjects of kSubjects
+    // Full names of a subject of kSubjects and of another one or of kSubjectsWithoutColumn.
+    std::array<std::string_view, 2> subjects;
 };
-extern const std::array<AmbiguousName, 3> kAmbiguousNames;
+extern const std::array<AmbiguousName, 4> kAmbiguousNames;
 
 // Subjects of the upper school for which the window has no column: by name and short forms (a
 // list as Subject::otherNames is).

@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "name_folding.h"
+#include "name_table.h"
 
 namespace abitur {
 
 namespace {
 
-// What a name stands for: a subject of kSubjects, a field, a short form of two subjects (of
-// kAmbiguousNames) or a subject without a column (of kSubjectsWithoutColumn); `index` in its table.
-struct Meaning {
-    enum class Kind : uint8_t { subject, field, ambiguous, withoutColumn } kind;
-    std::size_t index = 0;
-    ExamField field = ExamField::literaryField;  // of a subject or a field
-};
-
-using NameTable = std::vector<std::pair<std::string, Meaning>>;
+using NameTable = std::vector<NameEntry>;
 
 void addSubjects(NameTable& table) {
     for (std::size_t s = 0; s < kSubjects.size(); ++s) {
@@ -80,8 +73,9 @@ const NameTable& nameTable() {
     return table;
 }
 
-const Meaning* findMeaning(std::string_view cell) {
-    const std::string key = nameKey(cell);
+}  // namespace
+
+const Meaning* meaningOfKey(std::string_view key) {
     const NameTable& table = nameTable();
     const auto at =
         std::lower_bound(table.begin(), table.end(), key,
@@ -89,33 +83,17 @@ const Meaning* findMeaning(std::string_view cell) {
     return !key.empty() && at != table.end() && at->first == key ? &at->second : nullptr;
 }
 
-}  // namespace
-
-const Subject* findSubject(std::string_view cell) {
-    const Meaning* meaning = findMeaning(cell);
-    return meaning != nullptr && meaning->kind == Meaning::Kind::subject
-               ? &kSubjects[meaning->index]
-               : nullptr;
-}
-
-std::optional<ExamField> findField(std::string_view cell) {
-    const Meaning* meaning = findMeaning(cell);
-    const bool named = meaning != nullptr && (meaning->kind == Meaning::Kind::subject ||
-                                              meaning->kind == Meaning::Kind::field);
-    return named ? std::optional(meaning->field) : std::nullopt;
-}
-
-UnknownName explainUnknownName(std::string_view cell, bool fields) {
-    const Meaning* meaning = findMeaning(cell);
-    if (meaning != nullptr && meaning->kind == Meaning::Kind::ambiguous) {
-        const AmbiguousName& name = kAmbiguousNames[meaning->index];
-        return {UnknownName::Kind::ambiguous, name.subjects[0], name.subjects[1]};
+std::span<const NameEntry> entriesBeginningWith(std::string_view start) {
+    const NameTable& table = nameTable();
+    const auto first =
+        std::lower_bound(table.begin(), table.end(), start,
+                         [](const auto& entry, std::string_view k) { return entry.first < k; });
+    auto last = first;
+    while (last != table.end() && last->first.starts_with(start)) {
+        ++last;
     }
-    if (meaning != nullptr && meaning->kind == Meaning::Kind::withoutColumn) {
-        return {UnknownName::Kind::withoutColumn, kSubjectsWithoutColumn[meaning->index].name};
-    }
-    const std::string_view nearest = nearestName(cell, fields);
-    return {nearest.empty() ? UnknownName::Kind::unknown : UnknownName::Kind::slip, nearest};
+    return std::span<const NameEntry>(table).subspan(std::size_t(first - table.begin()),
+                                                     std::size_t(last - first));
 }
 
 std::vector<NameList> knownNameLists() {
@@ -127,7 +105,7 @@ std::vector<NameList> knownNameLists() {
             (subject.otherNames.empty() ? "" : ": " + std::string(subject.otherNames)) +
             (oralOnly(subject) ? " (nur P5)" : ""));
     }
-    lists[1].heading = "Fächer, für die das Fenster keine Spalte hat:";
+    lists[1].heading = "Fächer, die bei dieser Prüfung kein Prüfungsfach sein können:";
     for (const SubjectWithoutColumn& subject : kSubjectsWithoutColumn) {
         lists[1].entries.push_back(std::string(subject.name) + ": " +
                                    std::string(subject.otherNames));
@@ -148,6 +126,40 @@ std::vector<NameList> knownNameLists() {
         lists[3].entries.push_back(entry);
     }
     return lists;
+}
+
+std::vector<std::string> knownNameRules() {
+    // A list's words as "eA, gA, … und Grundkurs".
+    const auto listed = [](auto first, auto last, std::string_view lastJoint) {
+        std::string text;
+        for (auto at = first; at != last; ++at) {
+            text += at == first ? "" : at + 1 == last ? std::string(lastJoint) : ", ";
+            text += *at;
+        }
+        return text;
+    };
+    std::vector<std::string_view> religions;
+    for (const Confession& confession : kConfessions) {
+        religions.push_back(confession.subject);
+    }
+    return {
+        "Groß- und Kleinschreibung, Leerzeichen und Punkte zählen nicht; ä, ö, ü und ß auch als "
+        "ae, oe, ue und ss.",
+        "Angaben zu Niveau und Form der Prüfung in Klammern oder als eigenes Wort zählen nicht: " +
+            listed(kFormNotes.begin(), kFormNotes.end(), " oder ") +
+            ", ab vier Buchstaben auch abgekürzt („Deutsch (eA)“, „Ma gA“, „Bio schriftl.“).",
+        "Religion mit Bekenntnis davor oder dahinter, auch abgekürzt oder in Klammern („ev. Re“, "
+        "„Religion (kath.)“), ist " +
+            listed(religions.begin(), religions.end(), " oder ") + ".",
+        "Eine Abkürzung mit Punkt nach mindestens drei Buchstaben steht für das eine Fach (in "
+        "der Spalte BLL auch Aufgabenfeld), dessen Name so beginnt („Biol.“, „Geogr.“, "
+        "„Sozialk.“); beginnen zwei Fächer so, wird sie nicht gelesen, und die Meldung nennt "
+        "beide.",
+        "In der Spalte BLL auch die langen Namen der Aufgabenfelder gebeugt und mit "
+        "„Aufgabenfeld“, und ihre Wörter mit jedem Anfang ab drei Buchstaben, mindestens eines "
+        "ab vier, auch in der Mehrzahl („sprachl.“, „math.-nat.“, „Gesellschaftswissenschaften“). "
+        "„ja“ oder „x“ allein nennt kein Aufgabenfeld und ist ein Fehler der Zeile.",
+    };
 }
 
 }  // namespace abitur

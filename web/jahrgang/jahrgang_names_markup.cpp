@@ -14,7 +14,7 @@ std::string knownNamesMarkup() {
         }
         markup += "</ul>\n";
     }
-    for (std::string_view sentence : kNameComparison) {
+    for (const std::string& sentence : knownNameRules()) {
         markup += "<p>" + escaped(sentence) + "</p>\n";
     }
     return markup + "</details>";
