@@ -62,7 +62,7 @@ SPELLINGS = {
     "Französisch": ["Fr", "Frz", "Franz"],
     "Latein": ["La", "Lat"],
     "Russisch": ["Ru", "Rus"],
-    "Spanisch": ["Sp", "Spa"],
+    "Spanisch": ["Spa"],
     "Altgriechisch": ["Griechisch", "Gr", "Grc"],
     "Musik": ["Mu", "Mus"],
     "Kunst": ["Ku", "Kun", "Kunsterziehung"],
@@ -99,8 +99,8 @@ FIELDS = ["MN", "MNT", "GW", "LSK", "SLK", "mathematisch-naturwissenschaftlich",
           "literarisch-sprachlich-kuenstlerisches Aufgabenfeld", "mn", "Gw"]
 # Misspellings a form would have: unknown names, each an error of its line.
 TYPOS = ["Mathemattik", "Englsich", "Deutch", "Bilogie", "Geschichet", "Chmie", "Pysik",
-         "Franzözisch", "Mathe LK", "Eng.", "Sozi", "Reli", "Gesch.", "Bio-LK"]
-WRONG_FIELDS = ["Sport", "Sprache", "NW", "MINT", "Seminarfach"]
+         "Franzözisch", "Mathe-LK", "Eng.", "Sozi", "Reli", "Gesch.", "Bio-LK"]
+WRONG_FIELDS = ["Sport", "NW", "MINT", "Seminarfach", "ja"]
 
 
 def choices_of(example):

@@ -14,9 +14,11 @@ std::string knownNamesMarkup() {
         }
         markup += "</ul>\n";
     }
+    markup += "<p>Regeln für die Namen:</p>\n<ul>\n";
     for (const std::string& sentence : knownNameRules()) {
-        markup += "<p>" + escaped(sentence) + "</p>\n";
+        markup += "<li>" + escaped(sentence) + "</li>\n";
     }
+    markup += "</ul>\n";
     return markup + "</details>";
 }
 

@@ -15,8 +15,8 @@ import { after, test } from 'node:test';
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
-    asCoordinatorsFile, asShown, asTwoRowHeaderFile, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
-    printedRowsInPage, printoutProblems, readReport, schoolExport, viewInPage,
+    asShown, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, printedRowsInPage,
+    printoutProblems, readReport, schoolExport, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -127,33 +127,32 @@ test('the example year group shows the command\'s report as a table, and saves i
     });
 });
 
-test('a coordinator\'s file with sep=, a title and PF1-style columns gives the same verdicts', async () => {
-    await withPage({}, async (session, page) => {
-        await handOver(page, 'kurswahl.csv', asCoordinatorsFile(bytesOf(examplePath)));
-        const view = await page.evaluate(viewInPage);
-        assert.equal(view.status, '„kurswahl.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
-            + '6 mit offenen Regeln, 7 Zeilen mit Fehlern. Die Zeilen 2 und 3 vor der Kopfzeile (Zeile 4) '
-            + 'wurden übergangen.');
-        assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
-            'P5 (mündl.)', 'Besondere Lernleistung']);
-        const report = readReport(reportPath);
-        report[0].splice(4, 6, ...view.head.slice(4, 10));
-        assert.deepEqual(view.rows, asShown(movedDown(report, kLinesAboveHeader), view.head).slice(1));
+for (const variant of kHeaderVariants) {
+    test(`${variant.what}: the same verdicts, the pupils identified as in the example`, async () => {
+        await withPage({}, async (session, page) => {
+            await handOver(page, variant.file, variant.bytes(bytesOf(examplePath)));
+            const view = await page.evaluate(viewInPage);
+            assert.equal(view.status, `„${variant.file}“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, `
+                + `6 mit offenen Regeln, 7 Zeilen mit Fehlern.${variant.skipped ? ` ${variant.skipped}` : ''}`);
+            const report = variantReport(readReport(reportPath), variant);
+            assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice,
+                ...report[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+            assert.deepEqual(view.rows, asShown(report, view.head).slice(1));
+            const identity = await page.evaluate(identityInPage);
+            assert.deepEqual(identity, {
+                rowHeaders: ['Albrecht', 'Lena', '12a'], sortable: ['Nachname', 'Vorname', 'Kurs'], group: 'Kurs: ',
+                groups: 4, printed: {
+                    head: ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice],
+                    first: ['Albrecht', 'Lena', '12a', 'alle Regeln erfüllt', 'Deutsch', 'Englisch', 'Mathematik',
+                        'Biologie', 'Geschichte', ''],
+                },
+            });
+            const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
+            assert.deepEqual(readReport(await download.path())[0].slice(0, 11), ['Nr', 'Nachname', 'Vorname', 'Kurs',
+                ...variant.choice, 'Ergebnis']);
+        });
     });
-});
-
-test('a school office\'s export with a header of two rows, the slots numbered under their group', async () => {
-    await withPage({}, async (session, page) => {
-        await handOver(page, 'export.csv', asTwoRowHeaderFile(bytesOf(examplePath)));
-        const view = await page.evaluate(viewInPage);
-        assert.equal(view.status, '„export.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
-            + '6 mit offenen Regeln, 7 Zeilen mit Fehlern. Die Zeile 1 vor der Kopfzeile (Zeile 3) wurde übergangen.');
-        assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
-        const report = readReport(reportPath);
-        report[0].splice(4, 6, '1', '2', '3', '4', '5', 'BLL');
-        assert.deepEqual(view.rows, asShown(movedDown(report, 2), view.head).slice(1));
-    });
-});
+}
 
 test('names that look like markup or a formula are shown as text and saved harmless', async () => {
     await withPage({}, async (session, page) => {
@@ -214,9 +213,14 @@ test('the list of known names, to which the messages on unknown names point, is 
         });
         assert.equal(list.open, false);
         assert.equal(list.summary, 'Bekannte Namen');
-        for (const item of ['Deutsch: Deu, De', 'Religion: Re, Rel, Religionslehre (nur P5)', 'Sport: Spo',
-            'Gk (Altgriechisch oder Sozialkunde)', 'gesellschaftswissenschaftlich, GW']) {
+        for (const item of ['Deutsch: Deu, De, Dt, D', 'Religion: Re, Rel, Religionslehre (nur P5)', 'Sport: Spo',
+            'Gk (Altgriechisch oder Sozialkunde)', 'Sp (Spanisch oder Sport)', 'gesellschaftswissenschaftlich, GW']) {
             assert.ok(list.items.includes(item), item);
+        }
+        // The rules for the forms schools write, after the names.
+        for (const rule of [/^Angaben zu Niveau und Form .*„Ma gA“/, /^Religion mit Bekenntnis .*„ev\. Re“/,
+            /^Eine Abkürzung mit Punkt .*„Biol\.“/, /^In der Spalte BLL .*„math\.-nat\.“.*„ja“ oder „x“ allein/]) {
+            assert.ok(list.items.some((text) => rule.test(text)), String(rule));
         }
     });
 });

@@ -1,6 +1,7 @@
 // The year group view in Firefox ESR (WebDriver BiDi) and WebKitGTK (WebKitWebDriver), opened
 // from disk with #jahrgang: the example year group, dropped on the page and set on the file
-// input, shows the command's report as a table; the switch; names that look like markup shown as
+// input, shows the command's report as a table; the same under the headers schools write, the
+// pupils identified as in the example (row headers, sort, group choice, paper); the switch; names that look like markup shown as
 // text; the links to the window and back, clicked through the engine's own click; a year group
 // of 1,000 keeping its bearings while its box scrolls, the filter's count; the rules for paper,
 // and in Firefox the printout itself; on a narrow viewport only the table scrolls sideways; no
@@ -18,8 +19,8 @@ import { openInFirefox } from './harness/firefox_bidi.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
-    asCoordinatorsFile, asShown, asTwoRowHeaderFile, bearingsInPage, bytesOf, handOverInPage, kLinesAboveHeader, largeYearGroup, movedDown,
-    onPaperInPage, printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, viewInPage,
+    asShown, bearingsInPage, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, onPaperInPage,
+    printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 
@@ -72,29 +73,25 @@ test(`${engine}: the example year group, dropped and chosen, shows the command's
     await session.screenshot(join(screenshotDir, `jahrgang-${engine}-1280x800.png`));
 });
 
-test(`${engine}: a coordinator's file with sep=, a title and PF1-style columns gives the same verdicts`, async () => {
-    await fresh();
-    const bytes = asCoordinatorsFile(example);
-    await session.evaluate(handOverInPage, { name: 'kurswahl.csv', bytes, how: 'drop' });
-    const view = await session.evaluate(viewInPage);
-    assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/);
-    assert.match(view.status, /Die Zeilen 2 und 3 vor der Kopfzeile \(Zeile 4\) wurden übergangen\.$/);
-    assert.deepEqual(view.head.slice(4, 10), ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4',
-        'P5 (mündl.)', 'Besondere Lernleistung']);
-    const named = [report[0].slice(0, 4).concat(view.head.slice(4, 10), report[0].slice(10)), ...report.slice(1)];
-    assert.deepEqual(view.rows, asShown(movedDown(named, kLinesAboveHeader), view.head).slice(1));
-});
-
-test(`${engine}: a header of two rows, the slots numbered under their group, gives the same verdicts`, async () => {
-    await fresh();
-    await session.evaluate(handOverInPage, { name: 'export.csv', bytes: asTwoRowHeaderFile(example), how: 'drop' });
-    const view = await session.evaluate(viewInPage);
-    assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/);
-    assert.match(view.status, /Die Zeile 1 vor der Kopfzeile \(Zeile 3\) wurde übergangen\.$/);
-    assert.deepEqual(view.head.slice(4, 10), ['1', '2', '3', '4', '5', 'BLL']);
-    const named = [report[0].slice(0, 4).concat(view.head.slice(4, 10), report[0].slice(10)), ...report.slice(1)];
-    assert.deepEqual(view.rows, asShown(movedDown(named, 2), view.head).slice(1));
-});
+for (const variant of kHeaderVariants) {
+    test(`${engine}: ${variant.what}: the same verdicts, the pupils identified as in the example`, async () => {
+        await fresh();
+        await session.evaluate(handOverInPage, { name: variant.file, bytes: variant.bytes(example), how: 'drop' });
+        const view = await session.evaluate(viewInPage);
+        assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, 6 mit offenen Regeln, 7 Zeilen mit Fehlern\./);
+        assert.ok(view.status.endsWith(variant.skipped || 'Fehlern.'), view.status);
+        const named = variantReport(report, variant);
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice,
+            ...named[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+        assert.deepEqual(view.rows, asShown(named, view.head).slice(1));
+        const identity = await session.evaluate(identityInPage);
+        assert.deepEqual(identity.rowHeaders, ['Albrecht', 'Lena', '12a']);
+        assert.deepEqual(identity.sortable, ['Nachname', 'Vorname', 'Kurs']);
+        assert.deepEqual([identity.group, identity.groups], ['Kurs: ', 4]);
+        assert.deepEqual(identity.printed.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice]);
+        assert.deepEqual(identity.printed.first.slice(0, 3), ['Albrecht', 'Lena', '12a']);
+    });
+}
 
 test(`${engine}: names that look like markup are shown as text`, async () => {
     await fresh();

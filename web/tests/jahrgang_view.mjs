@@ -100,8 +100,8 @@ export const bytesOf = (path) => [...readFileSync(path)];
 // The example year group (Windows-1252) as a coordinator's office might save it: Excel's
 // "sep=;" line, a title and a group heading above the header, the choice columns named as
 // schools name them. Its pupils stand three lines further down.
-export const kLinesAboveHeader = 3;
-export function asCoordinatorsFile(example) {
+const kLinesAboveHeader = 3;
+function asCoordinatorsFile(example) {
     const text = Buffer.from(example).toString('latin1');
     const header = 'Nr;Nachname;Vorname;Kurs;PF1;PF2;3. Pr\xfcfungsfach;Pr\xfcfungsfach 4;P5 (m\xfcndl.);'
         + 'Besondere Lernleistung';
@@ -112,15 +112,71 @@ export function asCoordinatorsFile(example) {
 // The example year group (Windows-1252, CRLF) under a header of two rows, as a school office's
 // export writes it: a title, then the group heading over the numbered slot columns, then the
 // columns' names; the pupils' lines thus two lines further down.
-export function asTwoRowHeaderFile(example) {
+function asTwoRowHeaderFile(example) {
     const text = Buffer.from(example).toString('latin1');
     const lines = ['Gymnasium Musterstadt \x96 Kurswahl 2027;;;;;;;;;', ';;;;Pr\xfcfungsf\xe4cher;;;;;',
         'Nr;Nachname;Vorname;Kurs;1;2;3;4;5;BLL'];
     return [...Buffer.from(`${lines.join('\r\n')}${text.slice(text.indexOf('\r\n'))}`, 'latin1')];
 }
 
+// The example year group (Windows-1252, CRLF) under a header of two rows as a spreadsheet
+// writes merged cells: the upper row names the columns and the slots' group, the lower one only
+// numbers the slots; the pupils' lines thus one line further down.
+function asMergedHeaderFile(example) {
+    const text = Buffer.from(example).toString('latin1');
+    const lines = ['Nr;Nachname;Vorname;Kurs;Pr\xfcfungsf\xe4cher;;;;;BLL', ';;;;1;2;3;4;5;'];
+    return [...Buffer.from(`${lines.join('\r\n')}${text.slice(text.indexOf('\r\n'))}`, 'latin1')];
+}
+
+// The example year group under the headers schools write: the file, how many lines further down
+// its pupils stand, the sentence on the lines passed over, and the heads of its six choice
+// columns. The identifying columns keep the example's names under every one of them.
+export const kHeaderVariants = [
+    {
+        what: 'sep=, a title and PF1-style columns', file: 'kurswahl.csv', bytes: asCoordinatorsFile, down: kLinesAboveHeader,
+        skipped: 'Die Zeilen 2 und 3 vor der Kopfzeile (Zeile 4) wurden übergangen.',
+        choice: ['PF1', 'PF2', '3. Prüfungsfach', 'Prüfungsfach 4', 'P5 (mündl.)', 'Besondere Lernleistung'],
+    },
+    {
+        what: 'a header of two rows, the slots numbered under their group', file: 'export.csv',
+        bytes: asTwoRowHeaderFile, down: 2, skipped: 'Die Zeile 1 vor der Kopfzeile (Zeile 3) wurde übergangen.',
+        choice: ['1', '2', '3', '4', '5', 'BLL'],
+    },
+    {
+        what: 'a merged header of two rows: the names above, the numbers below', file: 'verbunden.csv',
+        bytes: asMergedHeaderFile, down: 1, skipped: '', choice: ['1', '2', '3', '4', '5', 'BLL'],
+    },
+];
+
+// The report's table as the variant's file gives it: the choice columns under the variant's
+// names, each error's line number moved down.
+export function variantReport(report, variant) {
+    const named = [report[0].slice(0, 4).concat(variant.choice, report[0].slice(10)), ...report.slice(1)];
+    return movedDown(named, variant.down);
+}
+
+// Runs in the page: how the view identifies the pupils: the first row's row headers, the heads
+// that sort, the group choice's label and its number of entries, and the printed worklist's
+// heads and first row (the page's copy for paper, made as at a print and emptied again).
+export function identityInPage() {
+    const table = document.getElementById('jahrgang-table');
+    const texts = (cells) => [...cells].map((cell) => cell.textContent);
+    const label = document.getElementById('jahrgang-group-label');
+    dispatchEvent(new Event('beforeprint'));
+    const paper = document.querySelector('#jahrgang-paper table');
+    const printed = { head: texts(paper?.tHead.rows[0].cells ?? []), first: texts(paper?.tBodies[0].rows[0].cells ?? []) };
+    dispatchEvent(new Event('afterprint'));
+    return {
+        rowHeaders: texts(table.tBodies[0].rows[0].querySelectorAll('[role=rowheader], th[scope=row]')),
+        sortable: texts(table.querySelectorAll('thead th button')),
+        group: label.hidden ? '' : label.firstChild.textContent,
+        groups: document.getElementById('jahrgang-group').options.length,
+        printed,
+    };
+}
+
 // The report's rows with each error's line number moved down by `lines`.
-export function movedDown(rows, lines) {
+function movedDown(rows, lines) {
     return rows.map((row) => row.map((cell) => cell.replace(/^Zeile (\d+)/, (_, n) => `Zeile ${Number(n) + lines}`)));
 }
 
