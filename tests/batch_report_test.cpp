@@ -8,6 +8,7 @@
 #include "batch_test_support.h"
 #include "csv_report.h"
 #include "messages.h"
+#include "row_description.h"
 #include "text_report.h"
 
 namespace abitur::batch {
@@ -106,6 +107,54 @@ TEST(TextReportTest, TheKnownNamesArePointedToOncePerLineAndInTheSummary) {
     EXPECT_EQ(report<TextReport>("Name;P1;P2;P3;P4;P5\nBen;Deu;Englich;;;\n", false)
                   .find(message::kKnownNames),
               std::string::npos);
+}
+
+// Which of a file's columns identify the pupil is decided once, from their names; the readable
+// report names the pupil by them and carries the others after the result, each cell shown on one
+// line.
+TEST(RowDescriptionTest, TheFilesColumnsIdentifyOrAreCarriedByTheirNames) {
+    struct Case {
+        const char* header;
+        const char* roles;  // per column of the file: i(dentifying), c(hoice), k (carried)
+        const char* identities;
+    };
+    const Case cases[] = {
+        {"Nr;Nachname;Vorname;Kurs;P1;P2;P3;P4;P5;BLL", "iiiicccccc", "NnngXXXXXX"},
+        {"lfd. Nr.;Name;Tutor;Bemerkung;E-Mail;PF1;PF2;PF3;PF4;PF5;;", "iiikkccccckk",
+         "NngXXXXXXXXX"},
+        // Nothing named as the pupil: the first other column, the number beside it.
+        {"P1;P2;P3;P4;P5;Schüler;Nummer;Bemerkung", "ccccciik", "XXXXXoNX"},
+        {"Nummer;P1;P2;P3;P4;P5;Schüler;Bemerkung", "icccccik", "NXXXXXoX"},
+        {"Vorname (Rufname);P1;P2;P3;P4;P5;Schüler", "iccccck", "nXXXXXX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        test::ReadTable table = test::readTable(std::string(c.header) + "\n");
+        ASSERT_TRUE(table.header) << table.error;
+        const RowDescription row(*table.header);
+        std::string roles, identities;
+        for (std::size_t i = 0; i < row.fileColumns(); ++i) {
+            const ReportColumn& column = row.columns()[i];
+            roles += column.role == ColumnRole::identifying ? 'i'
+                     : column.role == ColumnRole::choice    ? 'c'
+                                                            : 'k';
+            identities += "XngNo"[std::size_t(column.identity)];
+        }
+        EXPECT_EQ(roles, c.roles);
+        EXPECT_EQ(identities, c.identities);
+        EXPECT_EQ(row.columns().size(), row.fileColumns() + 1 + kRuleCount + 2);
+        EXPECT_EQ(row.columns()[row.fileColumns()].role, ColumnRole::result);
+        EXPECT_EQ(row.columns().back().head, "Fehler");
+    }
+    const std::string text = report<TextReport>(
+        "Name;Klasse;Tutor;Bemerkung;E-Mail;P1;P2;P3;P4;P5\n"
+        "Koch;11c;Fr. Ebert;\"krank,\r\nNachprüfung\";;Deu;Spr;Mat;Nat;Ges\n"
+        "Ott;11c;;;o@x.example;Deu;Spr;Mat;Nat;Ges\n",
+        false);
+    EXPECT_EQ(
+        text.substr(0, text.find("\n\n") + 1),
+        "Zeile 2 · Koch, 11c, Fr. Ebert: alle Regeln erfüllt · Bemerkung: krank, Nachprüfung\n"
+        "Zeile 4 · Ott, 11c: alle Regeln erfüllt · E-Mail: o@x.example\n");
 }
 
 TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {

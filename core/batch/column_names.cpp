@@ -60,4 +60,16 @@ bool namesSlotGroup(std::string_view cell) {
                        [&key](std::string_view name) { return key == columnKey(name); });
 }
 
+Identity identityNamed(std::string_view cell) {
+    const std::string key = columnKey(cell);
+    for (const IdentityNames& kind : kIdentityColumnNames) {
+        for (std::string_view name : kind.names) {
+            if (!name.empty() && key == columnKey(name)) {
+                return kind.identity;
+            }
+        }
+    }
+    return Identity::none;
+}
+
 }  // namespace abitur::batch

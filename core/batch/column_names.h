@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "year_group.h"
@@ -36,5 +37,29 @@ std::size_t slotNumbered(std::string_view cell);
 
 // Whether a cell names the group of the slots' columns.
 bool namesSlotGroup(std::string_view cell);
+
+// How a column of the file identifies the pupil.
+enum class Identity : uint8_t {
+    none,    // the column does not identify
+    name,    // a name of the pupil
+    group,   // the pupil's class, course or tutor group
+    number,  // a running number
+    other,   // the first other column of a file whose columns name none of these
+};
+
+// The names of columns that identify the pupil, as schools name them, compared as the choice
+// columns' names are; each under its identity.
+struct IdentityNames {
+    Identity identity;
+    std::array<std::string_view, 5> names;  // unused places empty
+};
+inline constexpr std::array<IdentityNames, 3> kIdentityColumnNames{{
+    {Identity::name, {"Name", "Nachname", "Vorname"}},
+    {Identity::group, {"Klasse", "Kurs", "Tutor", "Tutorium", "Stammkurs"}},
+    {Identity::number, {"Nr", "lfd. Nr", "Nummer", "#"}},
+}};
+
+// The identity a header cell names: name, group, number or none.
+Identity identityNamed(std::string_view cell);
 
 }  // namespace abitur::batch

@@ -58,12 +58,11 @@ const std::string& CsvReport::resultCell(const Pupil& pupil) {
 
 void CsvReport::header(const Header& header) {
     separator_ = header.separator;
+    header_ = header;
+    row_ = RowDescription(header_);
     text_ += "\xEF\xBB\xBF";  // the byte order mark of UTF-8
-    for (std::size_t i = 0; i < header.names.size(); ++i) {
-        cell(header.names[i], i == 0);
-    }
-    for (std::size_t column = 0; column < kReportColumns; ++column) {
-        cell(reportColumnName(column));
+    for (std::size_t i = 0; i < row_.columns().size(); ++i) {
+        cell(row_.columns()[i].head, i == 0);
     }
     text_ += "\r\n";
     for (std::string& result : resultCells_) {
@@ -91,21 +90,48 @@ void CsvReport::pupil(const Pupil& pupil) {
             cell(pupil.cells[i], i == 0);
         }
     }
-    hints_.clear();
-    if (pupil.error.empty()) {
-        text_ += resultCell(pupil);
-        text_ += verdictCells_[verdictBits(pupil.result)];
-        appendHintList(hints_, pupil.result);
-    } else {
-        message::appendResult(hints_, pupil);
-        cell(hints_);
-        hints_.clear();
-        text_.append(kRuleCount, separator_);
+    const auto& columns = row_.columns();
+    for (auto column = columns.begin() + std::ptrdiff_t(row_.fileColumns());
+         column != columns.end(); ++column) {
+        addedCell(*column, pupil);
     }
-    cell(hints_);
-    cell(pupil.error);
     text_ += "\r\n";
     flushIfFull();
+}
+
+// A cell that the report adds. The verdicts' cells are written at the first rule's, all at once.
+void CsvReport::addedCell(const ReportColumn& column, const Pupil& pupil) {
+    const bool checked = pupil.error.empty();
+    switch (column.role) {
+        case ColumnRole::result:
+            if (checked) {
+                text_ += resultCell(pupil);
+            } else {
+                words_.clear();
+                message::appendResult(words_, pupil);
+                cell(words_);
+            }
+            break;
+        case ColumnRole::verdict:
+            if (column.index == 0 && checked) {
+                text_ += verdictCells_[verdictBits(pupil.result)];
+            } else if (column.index == 0) {
+                text_.append(kRuleCount, separator_);
+            }
+            break;
+        case ColumnRole::hint:
+            words_.clear();
+            if (checked) {
+                appendHintList(words_, pupil.result);
+            }
+            cell(words_);
+            break;
+        case ColumnRole::error:
+            cell(pupil.error);
+            break;
+        default:
+            break;
+    }
 }
 
 void CsvReport::cell(std::string_view text, bool first) {

@@ -1,7 +1,8 @@
-// The report as a table for a spreadsheet: the input's columns as read, in their order, then
-// "Ergebnis" (the result in words, message::appendResult), one column per rule headed by its German
-// name, holding "ja" or "nein" (empty on a line with an error), then "kann ersetzen" (the window's
-// hint texts, joined by ", ") and "Fehler" (the line's error). UTF-8 with byte order mark, the
+// The report as a table for a spreadsheet, its columns those of the row's description
+// (row_description.h): the input's columns as read, in their order, then "Ergebnis" (the result
+// in words, message::appendResult), one column per rule headed by its German name, holding "ja"
+// or "nein" (empty on a line with an error), then "kann ersetzen" (the window's hint texts,
+// joined by ", ") and "Fehler" (the line's error). UTF-8 with byte order mark, the
 // input's separator, CRLF, quoted as RFC 4180. A cell that a spreadsheet would run as a formula is
 // written with an apostrophe before it, so that the spreadsheet shows it as text.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "report_output.h"
+#include "row_description.h"
 
 namespace abitur::batch {
 
@@ -23,10 +25,13 @@ class CsvReport : public Report {
 
   private:
     void cell(std::string_view text, bool first = false);
+    void addedCell(const ReportColumn& column, const Pupil& pupil);
     const std::string& resultCell(const Pupil& pupil);
 
     char separator_ = ';';
-    std::string hints_;  // the line's result, then its hints, kept from line to line
+    Header header_;
+    RowDescription row_;
+    std::string words_;  // a cell's words, kept from line to line
     // The verdicts' cells, each after a separator, by verdictBits.
     std::array<std::string, std::size_t(1) << kRuleCount> verdictCells_;
     // The result's cells of lines without an error, each after a separator, by verdictBits and

@@ -21,12 +21,8 @@ constexpr std::string_view kReset = "\x1b[0m";
 
 void TextReport::header(const Header& header) {
     skipped_ = message::skippedLines(header);
-    identifying_.clear();
-    for (std::size_t column = 0; column < header.names.size(); ++column) {
-        if (!header.isChoiceColumn(column)) {
-            identifying_.push_back(column);
-        }
-    }
+    header_ = header;
+    row_ = RowDescription(header_);
 }
 
 void TextReport::pupil(const Pupil& pupil) {
@@ -36,8 +32,9 @@ void TextReport::pupil(const Pupil& pupil) {
     text_ += "Zeile "sv;
     appendNumber(text_, pupil.line);
     std::string_view separator = " · "sv;
-    for (std::size_t column : identifying_) {
-        const std::string_view cell = trimmed(pupil.cells[column]);
+    for (const ReportColumn& column : row_.columns()) {
+        const std::string_view cell =
+            column.role == ColumnRole::identifying ? trimmed(pupil.cells[column.index]) : "";
         if (!cell.empty()) {
             text_ += separator;
             appendShown(text_, cell);
@@ -46,6 +43,7 @@ void TextReport::pupil(const Pupil& pupil) {
     }
     text_ += ": "sv;
     verdicts(pupil);
+    carried(pupil);
     text_ += '\n';
     flushIfFull();
 }
@@ -87,6 +85,26 @@ void TextReport::verdicts(const Pupil& pupil) {
         appendHintList(hints, result);
         text_ += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
         text_ += hints;
+    }
+}
+
+// The carried cells that are not blank, after " · ", each after its column's name.
+void TextReport::carried(const Pupil& pupil) {
+    using namespace std::string_view_literals;
+    std::string_view separator = " · "sv;
+    for (const ReportColumn& column : row_.columns()) {
+        const std::string_view cell =
+            column.role == ColumnRole::carried ? trimmed(pupil.cells[column.index]) : "";
+        if (cell.empty()) {
+            continue;
+        }
+        text_ += separator;
+        separator = "; "sv;
+        if (const std::string_view head = trimmed(column.head); !head.empty()) {
+            appendShown(text_, head);
+            text_ += ": "sv;
+        }
+        appendShown(text_, cell);
     }
 }
 

@@ -3,14 +3,17 @@
 //   Zeile 2 · Müller, Anna, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat
 //   Zeile 3 · Schulz, Ben, 12b: offen: P5 fehlt
 //   Zeile 4 · Meier, Clara, 12a: Fehler: Spalte P3: „Englich“ ist kein bekanntes Fach (…).
-// The identification is the pupil's cells outside P1 to P5 and BLL that are not blank. Control
-// characters of the file are shown as U+FFFD, so that no cell can steer the terminal.
+//   Zeile 5 · Koch, Leon, 11c: offen: P5 fehlt · Bemerkung: krank
+// The identification is the pupil's identifying cells (row_description.h) that are not blank;
+// the carried ones follow the result, each after its column's name. Cells are shown as
+// appendShown shows them, so that no cell can steer the terminal or break a line.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "report_output.h"
+#include "row_description.h"
 #include "subject_counts.h"
 
 namespace abitur::batch {
@@ -31,9 +34,12 @@ class TextReport : public Report {
     void verdicts(const Pupil& pupil);
     void coloured(std::string_view colour, std::string_view text);
 
+    void carried(const Pupil& pupil);
+
     bool colour_;
-    std::vector<std::size_t> identifying_;  // the columns of the pupil's identification
-    std::string skipped_;                   // the lines passed over before the header
+    Header header_;
+    RowDescription row_;
+    std::string skipped_;  // the lines passed over before the header
     SubjectCounts counts_;
 };
 

@@ -14,6 +14,7 @@
 #include "jahrgang_subjects.h"
 #include "messages.h"
 #include "report_columns.h"
+#include "row_description.h"
 #include "year_group_reader.h"
 
 namespace abitur::web::jahrgang {
@@ -38,14 +39,13 @@ class PageSink : public batch::YearGroupSink {
     void header(const batch::Header& header) override {
         report_.header(header);
         skipped_ = batch::message::skippedLines(header);
+        header_ = header;
+        row_ = batch::RowDescription(header_);
         std::string names;
-        for (const std::string& name : header.names) {
-            field(names, name);
+        for (const batch::ReportColumn& column : row_.columns()) {
+            field(names, column.head);
         }
-        for (std::size_t column = 0; column < batch::kReportColumns; ++column) {
-            field(names, batch::reportColumnName(column));
-        }
-        dom::tableHead(names, columnKinds(header));
+        dom::tableHead(names, columnKinds());
     }
 
     void pupil(const batch::Pupil& pupil) override {
@@ -88,42 +88,21 @@ class PageSink : public batch::YearGroupSink {
     }
 
   private:
-    // Per column of the file: 'c' for a choice, 'p' for a column whose name says it names the
-    // pupil (kPupilNames), 'g' for one that names the pupil's class or tutor group (kGroupNames),
-    // 'n' for a running number, 'i' for any other column (a remark, an e-mail address, ...).
-    static std::string columnKinds(const batch::Header& header) {
+    // Per column of the file: 'c' for a choice, 'p' for a column that names the pupil, 'g' for
+    // one that names the pupil's class or tutor group, 'n' for a running number, 'i' for any
+    // other column (a remark, an e-mail address, ...; the view takes the first of them as the
+    // pupil's name when no column names it).
+    std::string columnKinds() const {
         std::string kinds;
-        for (std::size_t column = 0; column < header.names.size(); ++column) {
-            const std::string_view name = batch::trimmed(header.names[column]);
-            kinds += header.isChoiceColumn(column) ? 'c'
-                     : isOneOf(name, kPupilNames)  ? 'p'
-                     : isOneOf(name, kGroupNames)  ? 'g'
-                     : isOneOf(name, kNumberNames) ? 'n'
-                                                   : 'i';
+        for (std::size_t c = 0; c < row_.fileColumns(); ++c) {
+            const batch::ReportColumn& column = row_.columns()[c];
+            kinds += column.role == batch::ColumnRole::choice     ? 'c'
+                     : column.identity == batch::Identity::name   ? 'p'
+                     : column.identity == batch::Identity::group  ? 'g'
+                     : column.identity == batch::Identity::number ? 'n'
+                                                                  : 'i';
         }
         return kinds;
-    }
-
-    // The names of columns that identify the pupil, as schools name them: the pupil's names,
-    // the pupil's group; and of columns that only count the lines.
-    static constexpr std::array<std::string_view, 3> kPupilNames{"Name", "Nachname", "Vorname"};
-    static constexpr std::array<std::string_view, 5> kGroupNames{"Klasse", "Kurs", "Tutor",
-                                                                 "Tutorium", "Stammkurs"};
-    static constexpr std::array<std::string_view, 7> kNumberNames{
-        "Nr", "Nr.", "lfd. Nr.", "lfd. Nr", "lfd.Nr.", "Nummer", "#"};
-
-    // Whether the name is one of the names, in any case (ASCII letters).
-    template <std::size_t N>
-    static bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        for (std::string_view known : names) {
-            if (known.size() == name.size() &&
-                std::equal(known.begin(), known.end(), name.begin(),
-                           [&](char a, char b) { return lower(a) == lower(b); })) {
-                return true;
-            }
-        }
-        return false;
     }
 
     static void field(std::string& out, std::string_view text) {
@@ -140,6 +119,8 @@ class PageSink : public batch::YearGroupSink {
         }
     }
 
+    batch::Header header_;
+    batch::RowDescription row_;
     ReportBlocks blocks_;
     batch::CsvReport report_{blocks_};
     batch::SubjectCounts counts_;
