@@ -24,10 +24,6 @@ Invocation error(const std::string& what) {
         std::string(kProgram) + ": " + what + " (Hilfe: " + std::string(kProgram) + " --help)\n"};
 }
 
-std::string quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
 // The sentence as lines of at most 79 characters (counting UTF-8 characters), the first after
 // "- ", the others indented alike, each ending in a line break.
 std::string bulleted(std::string_view sentence) {

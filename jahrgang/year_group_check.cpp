@@ -111,7 +111,7 @@ bool colourWanted(int output, const char* noColor, const char* term) {
 }
 
 std::string fileName(std::string_view path) {
-    return path == "-" ? "die Standardeingabe" : "„" + std::string(path) + "“";
+    return path == "-" ? "die Standardeingabe" : quoted(path);
 }
 
 }  // namespace abitur::jahrgang

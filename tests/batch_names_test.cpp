@@ -205,6 +205,16 @@ TEST(AcceptedNamesTest, WhatNamesNothingIsExplained) {
     }
 }
 
+// Screen readers hear a wpfl column as the choice of its subjects, each once.
+TEST(AcceptedNamesTest, TheWpflColumnsAreSpokenAsTheirSubjects) {
+    EXPECT_EQ(spokenColumnName(wpflLiterary), "Wahlpflichtfach Musik oder Kunst");
+    EXPECT_EQ(spokenColumnName(wpflScience), "Wahlpflichtfach Informatik");
+    EXPECT_EQ(spokenColumnName(wpflSocial),
+              "Wahlpflichtfach Geografie, Sozialkunde, Ethik, Religion, Psychologie, Rechtskunde "
+              "oder Wirtschaftslehre");
+    EXPECT_EQ(spokenColumnName(Spr), "Fremdsprache");
+}
+
 // A short form is listed as ambiguous only for a known subject and another one of a different
 // column, or one that cannot be an exam subject.
 TEST(AcceptedNamesTest, AmbiguousShortFormsNameSubjectsOfDifferentColumns) {

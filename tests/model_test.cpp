@@ -15,6 +15,7 @@
 #include "open_rules.h"
 #include "planned_choice.h"
 #include "rule_evaluation.h"
+#include "rule_names.h"
 #include "selection_commands.h"
 
 namespace abitur {

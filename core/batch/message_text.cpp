@@ -37,10 +37,6 @@ std::string number(std::size_t n) {
     return digits;
 }
 
-std::string quoted(std::string_view text) {
-    return concat({"„", text, "“"});
-}
-
 // The start of a text for a message: at most about 60 bytes, cut between characters, its
 // control characters shown as U+FFFD.
 std::string excerpt(std::string_view text) {

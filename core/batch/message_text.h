@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "exam_names.h"  // quoted
+
 namespace abitur::batch {
 
 std::string concat(std::initializer_list<std::string_view> parts);
 std::string number(std::size_t n);                   // in German form: 99.999
 void appendNumber(std::string& out, std::size_t n);  // the same, without an allocation
-std::string quoted(std::string_view text);           // between German quotation marks: „text“
 
 // The start of a text for a message: at most about 60 bytes, cut between characters, its
 // control characters shown as U+FFFD.

@@ -10,6 +10,7 @@
 
 #include "exam_names.h"
 #include "rule_evaluation.h"
+#include "rule_names.h"
 #include "year_group.h"
 
 namespace abitur::batch {

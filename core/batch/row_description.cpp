@@ -4,6 +4,7 @@
 
 #include "exam_names.h"
 #include "rule_evaluation.h"
+#include "rule_names.h"
 
 namespace abitur::batch {
 

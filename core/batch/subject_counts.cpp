@@ -28,15 +28,11 @@ void pad(std::string& out, std::size_t width, std::string_view text, bool right)
 // "P1 und P2 erhöhtes Niveau, schriftlich; …; P5 mündlich"
 std::string groupsNamed() {
     std::string text;
-    for (const SlotGroup& group : kSlotGroups) {
+    for (const SlotKind& kind : kSlotKinds) {
         text += text.empty() ? "" : "; ";
-        text += slotName(group.first);
-        for (std::size_t s = group.first + 1; s < group.first + group.count; ++s) {
-            text += " und ";
-            text += slotName(s);
-        }
+        text += slotsOf(kind);
         text += ' ';
-        text += group.name;
+        text += kind.heading;
     }
     return text;
 }
@@ -109,7 +105,7 @@ void appendCountsText(std::string& out, const SubjectCounts& counts) {
         nameWidth = std::max(nameWidth, shownWidth(line.name));
     }
     const std::size_t width = std::max(kTotal.size(), number(lines.back().cells.back()).size());
-    out += "Prüfungen je Fach (" + groupsNamed() + "):\n";
+    out += std::string(kCountsTitle) + " (" + groupsNamed() + "):\n";
     pad(out, nameWidth, "Fach", false);
     for (std::size_t c = 0; c < kCountColumns; ++c) {
         out += "  ";
@@ -138,11 +134,11 @@ void appendCountsCsv(std::string& out, const SubjectCounts& counts, char separat
     };
     row([](std::size_t c) -> std::string {
         if (c == 0) {
-            return "Prüfungen je Fach";
+            return std::string(kCountsTitle);
         }
-        const auto group = std::find_if(kSlotGroups.begin(), kSlotGroups.end(),
-                                        [c](const SlotGroup& g) { return g.first + 1 == c; });
-        return group != kSlotGroups.end() ? std::string(group->name) : "";
+        const auto kind = std::find_if(kSlotKinds.begin(), kSlotKinds.end(),
+                                       [c](const SlotKind& k) { return k.first + 1 == c; });
+        return kind != kSlotKinds.end() ? std::string(kind->heading) : "";
     });
     row([](std::size_t c) { return std::string(c == 0 ? "Fach" : countColumnName(c - 1)); });
     for (const CountLine& line : counts.lines()) {

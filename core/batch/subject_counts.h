@@ -17,6 +17,9 @@
 
 namespace abitur::batch {
 
+// The table's title, wherever it stands.
+inline constexpr std::string_view kCountsTitle = "Prüfungen je Fach";
+
 // The table's columns after the name: P1 to P5, the BLL, and each line's total.
 inline constexpr std::size_t kCountColumns = kExamSlots + 2;
 inline constexpr std::size_t kBllCountColumn = kExamSlots;
@@ -26,18 +29,6 @@ inline constexpr std::size_t kNoCount = SIZE_MAX;
 
 // The heading of a column: "P1" to "P5", "BLL", "Summe".
 std::string_view countColumnName(std::size_t column);
-
-// The kinds of exam, each over its slots: the group heading over the slot columns.
-struct SlotGroup {
-    std::size_t first;  // the first slot, from 0
-    std::size_t count;
-    std::string_view name;
-};
-inline constexpr std::array<SlotGroup, 3> kSlotGroups{{
-    {0, 2, "erhöhtes Niveau, schriftlich"},
-    {2, 2, "grundlegendes Niveau, schriftlich"},
-    {4, 1, "mündlich"},
-}};
 
 struct CountLine {
     std::string_view name;  // a subject's full name, a field's name, or "Summe"

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <string>
-
-#include "rule_evaluation.h"
+#include <vector>
 
 namespace abitur {
 
@@ -69,13 +68,26 @@ const std::array<FieldNames, 3> kFieldNames{{
 
 namespace {
 
-// The wpfl columns as screen readers hear them: the choice of subjects that each stands for
-// (both religions under one word).
-constexpr std::string_view kWpflLiterary = "Wahlpflichtfach Musik oder Kunst";
-constexpr std::string_view kWpflScience = "Wahlpflichtfach Informatik";
-constexpr std::string_view kWpflSocial =
-    "Wahlpflichtfach Geografie, Sozialkunde, Ethik, Religion, Psychologie, Rechtskunde oder "
-    "Wirtschaftslehre";
+// A wpfl column as screen readers hear it: the choice of subjects that it stands for, each once
+// ("Religion" also for the religions of a confession, whose names end with it): "Wahlpflichtfach
+// Musik oder Kunst".
+std::string wpflName(SubjectColumn column) {
+    std::vector<std::string_view> names;
+    for (const Subject& subject : kSubjects) {
+        const bool under = std::any_of(names.begin(), names.end(), [&subject](std::string_view n) {
+            return subject.name.ends_with(" " + std::string(n));
+        });
+        if (subject.column == column && !under) {
+            names.push_back(subject.name);
+        }
+    }
+    std::string spoken = "Wahlpflichtfach ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        spoken += i == 0 ? "" : i + 1 == names.size() ? " oder " : ", ";
+        spoken += names[i];
+    }
+    return spoken;
+}
 
 // The first subject of each column up to wpflSocial, found once.
 const Subject& columnSubject(SubjectColumn column) {
@@ -108,66 +120,18 @@ const std::array<SpokenField, 3>& spokenFields() {
     return made;
 }
 
-// The core subjects by name, as the rule on them lists them: "Deutsch, Fremdsprache oder
-// Mathematik".
-std::string coreSubjects() {
-    const auto core = [](std::size_t i) {
-        return std::string(columnSubject(SubjectColumn(kCoreColumns[i])).name);
-    };
-    return core(0) + ", " + core(1) + " oder " + core(2);
-}
-
-// The rules in the order of kRuleVerdicts: the three slot rules, one per field, and the core
-// subjects' rule, which names them.
-const std::array<std::string, kRuleCount>& ruleNames() {
-    static const std::array<std::string, kRuleCount> made = [] {
-        const auto field = [](ExamField f) {
-            return std::string(spokenFieldName(f, true)) + " abgedeckt";
-        };
-        return std::array<std::string, kRuleCount>{
-            "Beide Prüfungen auf erhöhtem Niveau gewählt",
-            "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt",
-            "Mündliche Prüfung gewählt",
-            field(ExamField::literaryField),
-            field(ExamField::scienceField),
-            field(ExamField::socialField),
-            "Mindestens zwei Prüfungen in " + coreSubjects(),
-        };
-    }();
-    return made;
-}
-
-// What each rule lacks while it is not met, in the order of ruleNames: the slot rules name their
-// slots, a field rule its field in the genitive, the core subjects' rule them.
-const std::array<std::string, kRuleCount>& openRulePhrases() {
-    static const std::array<std::string, kRuleCount> made = [] {
-        const auto field = [](ExamField f) {
-            return "kein Fach des " + std::string(kFieldNames[std::size_t(f)].longNames[0]) +
-                   "en Aufgabenfelds";
-        };
-        return std::array<std::string, kRuleCount>{
-            "P1 und P2 fehlen",
-            "P3 und P4 fehlen",
-            "P5 fehlt",
-            field(ExamField::literaryField),
-            field(ExamField::scienceField),
-            field(ExamField::socialField),
-            "weniger als zwei Prüfungen in " + coreSubjects(),
-        };
-    }();
-    return made;
-}
-
 }  // namespace
 
 std::string_view spokenColumnName(SubjectColumn column) {
+    static const std::array<std::string, 3> wpfl{wpflName(wpflLiterary), wpflName(wpflScience),
+                                                 wpflName(wpflSocial)};
     switch (column) {
         case wpflLiterary:
-            return kWpflLiterary;
+            return wpfl[0];
         case wpflScience:
-            return kWpflScience;
+            return wpfl[1];
         case wpflSocial:
-            return kWpflSocial;
+            return wpfl[2];
         default:
             return columnSubject(column).name;
     }
@@ -197,12 +161,22 @@ std::string_view spokenFieldName(ExamField field, bool capital) {
     return capital ? names.capital : names.small;
 }
 
-std::string_view ruleName(std::size_t rule) {
-    return ruleNames().at(rule);
+std::string_view slotName(std::size_t slot) {
+    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
+    return kNames[slot];
 }
 
-std::string_view openRulePhrase(std::size_t rule) {
-    return openRulePhrases().at(rule);
+std::string slotsOf(const SlotKind& kind) {
+    std::string slots(slotName(kind.first));
+    for (std::size_t s = kind.first + 1; s < kind.first + kind.count; ++s) {
+        slots += " und ";
+        slots += slotName(s);
+    }
+    return slots;
+}
+
+std::string quoted(std::string_view text) {
+    return "„" + std::string(text) + "“";
 }
 
 }  // namespace abitur

@@ -13,6 +13,36 @@
 
 namespace abitur {
 
+inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
+
+// The slot's name in the table and the window: "P1" to "P5". Precondition: slot < kExamSlots.
+std::string_view slotName(std::size_t slot);
+
+// The kinds of exam, each over its slots, and how each text names it: after its slots for screen
+// readers, over its slots in the exams per subject, and as the rule that asks for them.
+struct SlotKind {
+    std::size_t first;  // the first slot, from 0
+    std::size_t count;
+    std::string_view spoken;   // "schriftliche Prüfungen auf erhöhtem Anforderungsniveau"
+    std::string_view heading;  // "erhöhtes Niveau, schriftlich"
+    std::string_view rule;     // "Beide Prüfungen auf erhöhtem Niveau gewählt"
+};
+inline constexpr std::array<SlotKind, 3> kSlotKinds{{
+    {0, 2, "schriftliche Prüfungen auf erhöhtem Anforderungsniveau", "erhöhtes Niveau, schriftlich",
+     "Beide Prüfungen auf erhöhtem Niveau gewählt"},
+    {2, 2, "schriftliche Prüfungen auf grundlegendem Anforderungsniveau",
+     "grundlegendes Niveau, schriftlich",
+     "Beide schriftlichen Prüfungen auf grundlegendem Niveau gewählt"},
+    {4, 1, "mündliche Prüfung auf grundlegendem Anforderungsniveau", "mündlich",
+     "Mündliche Prüfung gewählt"},
+}};
+
+// The kind's slots by name: "P1 und P2", "P5".
+std::string slotsOf(const SlotKind& kind);
+
+// A text between German quotation marks: „text“.
+std::string quoted(std::string_view text);
+
 // A subject that a pupil may be examined in.
 struct Subject {
     std::string_view name;  // full German name, as messages and the README give it
@@ -76,15 +106,5 @@ std::string_view shortColumnName(SubjectColumn column);
 
 // "gesellschaftswissenschaftliches Aufgabenfeld", with a capital first letter when `capital`.
 std::string_view spokenFieldName(ExamField field, bool capital);
-
-// The German name of a rule, as its verdict pictures and the reports name it ("Mündliche
-// Prüfung gewählt"). Precondition: rule < kRuleCount (the order of kRuleVerdicts).
-std::string_view ruleName(std::size_t rule);
-
-// What a rule lacks while it is not met, in few words, as the year group's reports say it after
-// "offen: ": "P5 fehlt", "kein Fach des gesellschaftswissenschaftlichen Aufgabenfelds". A slot
-// rule's phrase names all its slots ("P1 und P2 fehlen"); appendOpenRules names only the empty
-// ones. Precondition: rule < kRuleCount.
-std::string_view openRulePhrase(std::size_t rule);
 
 }  // namespace abitur

@@ -20,11 +20,6 @@ const SelectionCommand* commandOf(int32_t row, int32_t column) {
 
 }  // namespace
 
-std::string_view slotName(std::size_t slot) {
-    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
-    return kNames[slot];
-}
-
 std::vector<const SelectionCommand*> clicksOf(const Choice& choice) {
     std::vector<const SelectionCommand*> clicks;
     for (std::size_t s = 0; s < kExamSlots; ++s) {

@@ -15,11 +15,6 @@
 
 namespace abitur {
 
-inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
-
-// The slot's name in the table and the window: "P1" to "P5". Precondition: slot < kExamSlots.
-std::string_view slotName(std::size_t slot);
-
 // A choice that the window can hold: per slot P1 to P5 its subject or nullptr, and the BLL's
 // field.
 struct Choice {

@@ -6,6 +6,7 @@
 
 #include "choice_matrix.h"
 #include "exam_names.h"
+#include "rule_names.h"
 
 namespace abitur {
 
@@ -34,11 +35,10 @@ std::string buttonName(std::string_view name) {
     return {};  // the hint buttons follow their captions; the core subjects are their captions
 }
 
-// The bands and boxes by what they hold; the field columns by their field's name.
+// The bands and boxes by what they hold: the slots' bands by their kind of exam (kSlotKinds, in
+// order), the others by name; the field columns by their field's name.
+constexpr std::string_view kSlotPanels[] = {"Panel2", "Panel3", "Panel4"};
 constexpr std::pair<std::string_view, std::string_view> kPanels[] = {
-    {"Panel2", "P1 und P2: schriftliche Prüfungen auf erhöhtem Anforderungsniveau"},
-    {"Panel3", "P3 und P4: schriftliche Prüfungen auf grundlegendem Anforderungsniveau"},
-    {"Panel4", "P5: mündliche Prüfung auf grundlegendem Anforderungsniveau"},
     {"Panel6", "Besondere Lernleistung"},
     {"Panel9", "Verbindliche Prüfungsfächer"},
 };
@@ -78,6 +78,18 @@ std::string accessibleName(const layout::LayoutRecord& record) {
 }
 
 std::string_view panelAccessibleName(std::string_view panel) {
+    static const std::array<std::string, kSlotKinds.size()> slotBands = [] {
+        std::array<std::string, kSlotKinds.size()> names;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            names[k] = slotsOf(kSlotKinds[k]) + ": " + std::string(kSlotKinds[k].spoken);
+        }
+        return names;
+    }();
+    for (std::size_t k = 0; k < slotBands.size(); ++k) {
+        if (kSlotPanels[k] == panel) {
+            return slotBands[k];
+        }
+    }
     for (const auto& [name, text] : kPanels) {
         if (name == panel) {
             return text;

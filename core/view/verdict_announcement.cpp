@@ -3,6 +3,7 @@
 #include <array>
 
 #include "exam_names.h"
+#include "rule_names.h"
 
 namespace abitur::view {
 

@@ -33,8 +33,8 @@ void showSubjectCounts(const batch::SubjectCounts& counts) {
     field(fields, "");
     for (std::size_t c = 0; c < batch::kCountColumns; ++c) {
         std::string_view group;
-        for (const batch::SlotGroup& g : batch::kSlotGroups) {
-            group = c >= g.first && c < g.first + g.count ? g.name : group;
+        for (const SlotKind& kind : kSlotKinds) {
+            group = c >= kind.first && c < kind.first + kind.count ? kind.heading : group;
         }
         field(fields, group);
     }
