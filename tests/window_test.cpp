@@ -275,7 +275,13 @@ TEST_F(WindowTest, RunsTheHandlersTheLayoutNames) {
     SetUp();
     click("B00 B11 B23 B34 B46 B55");
     EXPECT_EQ(seen(), byName);
-    form_->handle("BLLClick");
+    // A name that no handler has runs nothing (also in a release build, without its assert).
+    const Seen before = seen();
+    for (const char* unknown : {"", "B99Click", "Form1", "FormCreat"}) {
+        EXPECT_FALSE(form_->handle(unknown)) << unknown;
+        EXPECT_EQ(seen(), before) << unknown;
+    }
+    EXPECT_TRUE(form_->handle("BLLClick"));
     EXPECT_EQ(seen().hints, kNoHints);
     form_->handle("Image2Click");
     EXPECT_FALSE(form_->isVisible());

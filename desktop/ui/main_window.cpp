@@ -58,14 +58,17 @@ void TForm1::bindClicks() {
     }
 }
 
-void TForm1::handle(std::string_view handler) {
+bool TForm1::handle(std::string_view handler) {
     const layout::LayoutRecord* record = layout::findHandler(handler);
-    Q_ASSERT_X(record != nullptr, "TForm1::handle", "no handler of that name in the layout");
+    if (record == nullptr) {
+        return false;
+    }
     if (record == &layout::kLayout[0]) {
         FormCreate();
     } else {
         clicked(*record);
     }
+    return true;
 }
 
 void TForm1::FormCreate() {

@@ -25,8 +25,8 @@ class TForm1 : public QScrollArea {
     // FormCreate gives eight panels their working colours and empties the choice; each of the
     // others (B00Click ... B58Click, BLLClick, Image2Click) draws what the controller answers to
     // a click on its control, which for Image2Click is closing the window, as its close box does.
-    // Precondition: the layout table has a handler of this name.
-    void handle(std::string_view handler);
+    // A name that no handler of the layout has runs nothing: false.
+    bool handle(std::string_view handler);
 
     // What decides each click: the choice, and the verdicts the window shows.
     const view::WindowController& controller() const { return controller_; }
