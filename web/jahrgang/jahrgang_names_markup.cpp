@@ -1,7 +1,7 @@
 #include "jahrgang_names_markup.h"
 
+#include "html_escape.h"
 #include "name_lookup.h"
-#include "page_markup.h"
 
 namespace abitur::web {
 

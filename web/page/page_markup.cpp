@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accessible_names.h"
+#include "html_escape.h"
 #include "page_arrangements.h"
 #include "page_button_name.h"
 #include "page_label_fitting.h"
@@ -186,29 +187,6 @@ std::string childrenMarkup(std::size_t parent, const std::vector<std::string>& a
 }
 
 }  // namespace
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string windowMarkup() {
     const LayoutRecord& r = layout::kLayout[0];

@@ -22,9 +22,6 @@ std::string windowMarkup();
 // The line the page shows, inside the window's frame, where scripts are off.
 std::string noScriptMarkup();
 
-// The text with &, <, > and " written as HTML's character references.
-std::string escaped(std::string_view text);
-
 // The window's title, escaped for HTML, for the document's <title>.
 std::string titleMarkup();
 
