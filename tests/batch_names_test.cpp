@@ -310,11 +310,23 @@ TEST(AcceptedNamesTest, TheReadmeListsExactlyTheseNames) {
     std::stringstream text;
     text << file.rdbuf();
     const std::string readme = text.str();
-    for (const Subject& subject : kSubjects) {
-        const std::string row =
-            "| " + std::string(subject.name) + " | " + std::string(subject.otherNames);
-        EXPECT_NE(readme.find(row + " |"), std::string::npos) << "README lacks the row " << row;
+    // The table of subjects, row by row, both ways: each subject with its other names, its field
+    // and "nur P5" where only P5 offers it, and no row besides.
+    std::vector<std::string> rows;
+    const std::size_t head = readme.find("| Fach | auch | Aufgabenfeld |\n| --- | --- | --- |\n");
+    ASSERT_NE(head, std::string::npos) << "README lacks the table of subjects";
+    std::istringstream table(readme.substr(readme.find('\n', readme.find('\n', head) + 1) + 1));
+    for (std::string line; std::getline(table, line) && line.starts_with("| ");) {
+        rows.push_back(line);
     }
+    std::vector<std::string> expected;
+    for (const Subject& subject : kSubjects) {
+        expected.push_back(
+            "| " + std::string(subject.name) + " | " + std::string(subject.otherNames) + " | " +
+            std::string(kFieldNames[std::size_t(fieldOf(subject.column))].longNames[0]) +
+            (oralOnly(subject) ? ", nur P5" : "") + " |");
+    }
+    EXPECT_EQ(rows, expected);
     for (const FieldNames& names : kFieldNames) {
         for (const auto& list : {names.longNames, names.shortNames}) {
             for (std::string_view name : list) {
