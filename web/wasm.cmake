@@ -71,9 +71,10 @@ endfunction()
 
 # abiturwahl_page_scripts(TARGET SCRIPT...)
 # Puts the page's scripts (JavaScript files, each one job of a view) into TARGET's script, before
-# the program's own (emcc's --pre-js). They only define functions and the state of their view;
-# the C++ calls them through its EM_JS bindings once the program runs, so their order does not
-# matter.
+# the program's own (emcc's --pre-js). They only define their parts (factories, or objects of
+# functions) and the state of their view; the C++ calls them through its EM_JS bindings once the
+# program runs, so their order does not matter. Where parts act one after another, the view's
+# hook lists state the order (web/jahrgang/jahrgang_view.js).
 function(abiturwahl_page_scripts target)
     foreach(script ${ARGN})
         target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")

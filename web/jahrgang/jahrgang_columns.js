@@ -7,37 +7,39 @@
 // choice in the window (jahrgang_pupil.js); the hints; then every other column
 // of the file (a remark, an e-mail address). A column of the file that is empty in every row is
 // left out (the reports keep it), and so is the error column: the result gives the error in full.
+//
+// Needs: nothing of the view (jahrgang_view.js); works on what it is given.
+// Gives: makeColumns and onPaper.
 /* exported jahrgangColumns */
 
-// Gives the view (jahrgang_view.js) makeColumns and onPaper.
-function jahrgangColumns(view) {
-    var kMostPinned = 3;
-    var blank = function(text) { return !/\S/.test(text); };
+function jahrgangColumns() {
+    const kMostPinned = 3;
+    const blank = (text) => !/\S/.test(text);
 
     // The fields (1 on) that hold text in some row.
     function usedFields(queue) {
-        var used = [];
-        queue.forEach(function(fields) {
-            for (var i = 1; i < fields.length; ++i) {
+        const used = [];
+        for (const fields of queue) {
+            for (let i = 1; i < fields.length; ++i) {
                 if (!used[i] && !blank(fields[i]))
                     used[i] = true;
             }
-        });
+        }
         return used;
     }
 
     // The file's columns that identify the pupil: those named so ('p' and 'g'), else the first
     // other one, else a running number.
     function pinnedColumns(kinds, used) {
-        var of = function(wanted) {
-            var found = [];
-            for (var j = 0; j < kinds.length; ++j) {
-                if (wanted.indexOf(kinds[j]) >= 0 && used[j + 1])
+        const of = (wanted) => {
+            const found = [];
+            for (let j = 0; j < kinds.length; ++j) {
+                if (wanted.includes(kinds[j]) && used[j + 1])
                     found.push(j);
             }
             return found;
         };
-        var named = of('pg');
+        const named = of('pg');
         return (named.length ? named : of('i').slice(0, 1).concat(of('n')).slice(0, 1))
             .slice(0, kMostPinned);
     }
@@ -47,38 +49,36 @@ function jahrgangColumns(view) {
     // title (the full name, when the head is short), kind ('pupil', 'result', 'choice', 'rule',
     // 'window', 'hints' or 'other'), group (the pupil's class or tutor group, by which the view
     // filters) and sample (the text that sizes a column without one of the file's).
-    view.makeColumns = function(source, queue) {
-        var kinds = source.kinds;
-        var width = kinds.length;
-        var used = usedFields(queue);
-        var pinned = pinnedColumns(kinds, used);
-        var column = function(field, kind, extra) {
-            var entry = {field: field, head: source.names[field - 1], title: '', kind: kind};
-            return Object.assign(entry, extra || {});
-        };
-        var list = pinned.map(function(j) {
-            return column(j + 1, 'pupil', {group: kinds[j] === 'g'});
-        });
+    function makeColumns(source, queue) {
+        const kinds = source.kinds;
+        const width = kinds.length;
+        const used = usedFields(queue);
+        const pinned = pinnedColumns(kinds, used);
+        const column = (field, kind, extra) =>
+            Object.assign({ field, head: source.names[field - 1], title: '', kind }, extra);
+        const list = pinned.map((j) => column(j + 1, 'pupil', { group: kinds[j] === 'g' }));
         list.push(column(width + 1, 'result'));
-        var fileColumns = function(wanted) {
-            for (var j = 0; j < width; ++j) {
-                if ((kinds[j] === 'c') === wanted && pinned.indexOf(j) < 0 && used[j + 1])
-                    list.push(column(j + 1, wanted ? 'choice' : 'other', {group: kinds[j] === 'g'}));
+        const fileColumns = (wanted) => {
+            for (let j = 0; j < width; ++j) {
+                if ((kinds[j] === 'c') === wanted && !pinned.includes(j) && used[j + 1])
+                    list.push(column(j + 1, wanted ? 'choice' : 'other', { group: kinds[j] === 'g' }));
             }
         };
         fileColumns(true);
-        for (var r = 0; r < source.rules; ++r) {
-            var name = source.names[width + 1 + r];
-            list.push(column(width + 2 + r, 'rule', {head: String(r + 1), title: name}));
+        for (let r = 0; r < source.rules; ++r) {
+            const name = source.names[width + 1 + r];
+            list.push(column(width + 2 + r, 'rule', { head: String(r + 1), title: name }));
         }
-        list.push({field: -1, head: 'Fenster', title: '', kind: 'window', sample: 'im Fenster zeigen'});
+        list.push({ field: -1, head: 'Fenster', title: '', kind: 'window', sample: 'im Fenster zeigen' });
         if (used[width + 2 + source.rules])
             list.push(column(width + 2 + source.rules, 'hints'));
         fileColumns(false);
-        return {width: width, list: list, group: list.filter(function(c) { return c.group; })[0]};
-    };
+        return { width, list, group: list.find((c) => c.group) };
+    }
 
     // Whether a column is on the printed worklist: the identifying columns, the result and the
     // choice.
-    view.onPaper = function(column) { return ['pupil', 'result', 'choice'].indexOf(column.kind) >= 0; };
+    const onPaper = (column) => ['pupil', 'result', 'choice'].includes(column.kind);
+
+    return { makeColumns, onPaper };
 }

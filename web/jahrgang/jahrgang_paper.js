@@ -6,49 +6,54 @@
 // page's process, in blocks of 500 rows 0.8 GB), so the screen's table is not what is printed. A
 // browser that prints without telling the page first prints the screen's table
 // (jahrgang.css), which shows the same columns on paper.
+//
+// Needs of the view (jahrgang_view.js): columns, shown and windowed; onPaper
+// (jahrgang_columns.js).
+// Gives nothing: it answers the window's beforeprint and afterprint.
 /* exported jahrgangPaper */
 
 function jahrgangPaper(view) {
-    var kBlockRows = 500;
-    var paper = document.getElementById('jahrgang-paper');
+    const kBlockRows = 500;
+    const paper = document.getElementById('jahrgang-paper');
 
     function cell(tag, text) {
-        var element = document.createElement(tag);
+        const element = document.createElement(tag);
         element.textContent = text;
         return element;
     }
 
     function block(records, columns) {
-        var table = document.createElement('table');
-        var head = table.createTHead().insertRow();
-        columns.forEach(function(column) {
+        const table = document.createElement('table');
+        const head = table.createTHead().insertRow();
+        for (const column of columns)
             head.appendChild(cell('th', column.head)).scope = 'col';
-        });
-        var body = table.createTBody();
-        records.forEach(function(record) {
-            var row = body.insertRow();
+        const body = table.createTBody();
+        for (const record of records) {
+            const row = body.insertRow();
             row.className = record.fields[0];
-            columns.forEach(function(column) {
-                var heads = column.kind === 'pupil';
-                var element = row.appendChild(cell(heads ? 'th' : 'td', record.fields[column.field]));
+            for (const column of columns) {
+                const heads = column.kind === 'pupil';
+                const element = row.appendChild(cell(heads ? 'th' : 'td', record.fields[column.field]));
                 if (heads)
                     element.scope = 'row';
                 else if (column.kind === 'result')
                     element.className = 'result';
-            });
-        });
+            }
+        }
         return table;
     }
 
-    addEventListener('beforeprint', function() {
-        var shown = document.getElementById('jahrgang').classList.contains('shown');
+    addEventListener('beforeprint', () => {
+        const shown = document.getElementById('jahrgang').classList.contains('shown');
         if (!shown || !view.columns || view.windowed())
             return;
-        var columns = view.columns.list.filter(view.onPaper);
-        var blocks = [];
-        for (var at = 0; at < view.shown.length; at += kBlockRows)
-            blocks.push(block(view.shown.slice(at, at + kBlockRows), columns));
-        paper.replaceChildren.apply(paper, blocks);
+        const columns = view.columns.list.filter(view.onPaper);
+        const blocks = document.createDocumentFragment();
+        for (let at = 0; at < view.shown.length; at += kBlockRows)
+            blocks.appendChild(block(view.shown.slice(at, at + kBlockRows), columns));
+        paper.replaceChildren(blocks);
     });
-    addEventListener('afterprint', function() { paper.replaceChildren(); });
+    addEventListener('afterprint', () => paper.replaceChildren());
+
+    return {};
 }

@@ -6,75 +6,81 @@
 // "Zurück zur Liste", the browser's back button or the link to the view show the view again as it
 // was (it was only hidden: its filter, sort and scroll stay), the focus on the pupil's button.
 // Nothing is stored or sent.
+//
+// Bound by the page's C++ once the view is (jahrgang_pupil.cpp), so it adopts its part itself.
+// Needs of the view (jahrgang_view.js): file and adopt. Needs of the window: its entries
+// forget() and click(place) (web/page/main.cpp), which the C++ hands over, and its interface
+// pageWindow (web/page/page_dom.js): placeAbove, hush.
+// Gives: pupilChoices (for the page's C++) and pupilButton (for jahrgang_table.js and
+// jahrgang_window.js). Hooks: clear, where it forgets the choices and hides the line; hashchange,
+// after the links' (jahrgang_links.js), whose focus it overrides.
 /* exported jahrgangPupil */
+/* global pageWindow */
 
-// Gives the view (jahrgang_view.js) pupilChoices, pupilButton and clearPupils. forget() and
-// click(place) are the window's (web/page/main.cpp).
 function jahrgangPupil(view, forget, click) {
-    var kHash = '#fenster';
-    var choices = [];   // per row of the table, in the file's order: its buttons' places, or ''
-    var opened = null;  // the button of the pupil shown in the window
-    var line = document.createElement('div');
+    const kHash = '#fenster';
+    let choices = [];   // per row of the table, in the file's order: its buttons' places, or ''
+    let opened = null;  // the button of the pupil shown in the window
+    const line = document.createElement('div');
     line.id = 'pupil-line';
     line.setAttribute('role', 'region');
     line.setAttribute('aria-label', 'Wahl aus der Tabelle');
     line.tabIndex = -1;
     line.hidden = true;
-    var back = line.appendChild(document.createElement('button'));
+    const back = line.appendChild(document.createElement('button'));
     back.type = 'button';
     back.id = 'pupil-back';
     back.textContent = 'Zurück zur Liste';
-    var named = line.appendChild(document.createElement('span'));
+    const named = line.appendChild(document.createElement('span'));
     named.id = 'pupil-named';
-    var frame = document.getElementById('frame');
-    frame.parentNode.insertBefore(line, frame);
+    pageWindow.placeAbove(line);
 
-    view.pupilChoices = function(bytes) {
-        var fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0));
+    function pupilChoices(bytes) {
+        const fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0));
         choices = choices.concat(fields.slice(0, -1));
-    };
-    view.clearPupils = function() {
+    }
+    function clear() {
         choices = [];
         opened = null;
         line.hidden = true;
-    };
+    }
 
     // The pupil's identifying cells: the row's headers (their own text, without a button).
     function namesOf(row) {
-        var names = [];
-        Array.prototype.forEach.call(row.querySelectorAll('th'), function(cell) {
-            var text = cell.firstChild && cell.firstChild.nodeType === 3 ? cell.firstChild.data : '';
+        const names = [];
+        for (const cell of row.querySelectorAll('th')) {
+            const text = cell.firstChild && cell.firstChild.nodeType === Node.TEXT_NODE ? cell.firstChild.data : '';
             if (text.trim())
                 names.push(text.trim());
-        });
+        }
         return names.join(', ');
+    }
+
+    function open(button, places, names) {
+        forget();
+        places.trim().split(' ').forEach((place) => click(Number(place)));
+        // The verdicts' sentences of the clicks say nothing the line does not.
+        pageWindow.hush();
+        named.textContent = `Im Fenster: die Wahl von ${names} aus „${view.file}“. ` +
+            'Was hier geklickt wird, ändert die Tabelle nicht.';
+        opened = button;
+        location.hash = kHash;
     }
 
     // Row `index` of the file (its place among the rows read) gets its button in its cell of the
     // column 'window' (jahrgang_columns.js).
-    view.pupilButton = function(row, index) {
+    function pupilButton(row, index) {
         if (!choices[index])
             return;
-        var names = namesOf(row) || 'Zeile ' + (index + 1);
-        var button = document.createElement('button');
+        const names = namesOf(row) || `Zeile ${index + 1}`;
+        const button = document.createElement('button');
         button.type = 'button';
         button.className = 'pupil-open';
-        button.id = 'pupil-open-' + index;
+        button.id = `pupil-open-${index}`;
         button.textContent = 'im Fenster zeigen';
-        button.setAttribute('aria-label', 'im Fenster zeigen: ' + names);
-        button.addEventListener('click', function() { open(button, choices[index], names); });
+        button.setAttribute('aria-label', `im Fenster zeigen: ${names}`);
+        button.addEventListener('click', () => open(button, choices[index], names));
         row.querySelector('td.window').appendChild(button);
-    };
-
-    function open(button, places, names) {
-        forget();
-        places.trim().split(' ').forEach(function(place) { click(Number(place)); });
-        // The verdicts' sentences of the clicks say nothing the line does not.
-        document.getElementById('verdicts').textContent = '';
-        named.textContent = 'Im Fenster: die Wahl von ' + names + ' aus „' + view.file +
-            '“. Was hier geklickt wird, ändert die Tabelle nicht.';
-        opened = button;
-        location.hash = kHash;
     }
 
     function returnToList() {
@@ -85,17 +91,19 @@ function jahrgangPupil(view, forget, click) {
     }
     back.addEventListener('click', returnToList);
 
-    // After the view's own links (jahrgang_links.js), whose focus this one overrides.
-    function follow() {
-        var inWindow = location.hash === kHash && !!opened;
-        var wasShown = !line.hidden;
+    // The line shows exactly while the window shows a pupil; coming back to the view, the focus
+    // goes to the pupil's button, in place of the view's heading.
+    function hashchange() {
+        const inWindow = location.hash === kHash && !!opened;
+        const wasShown = !line.hidden;
         line.hidden = !inWindow;
         if (inWindow && !wasShown) {
             scrollTo(0, 0);
-            line.focus({preventScroll: true});
+            line.focus({ preventScroll: true });
         } else if (location.hash === '#jahrgang' && opened) {
             opened.focus();
         }
     }
-    addEventListener('hashchange', follow);
+
+    view.adopt('pupil', { pupilChoices, pupilButton, hooks: { clear, hashchange } });
 }

@@ -2,14 +2,17 @@
 // a column per slot, the BLL's and the line's total, the kinds of exam over the slots; its
 // caption says which lines it counts. Printed on a page of its own before the table of the
 // year group (jahrgang_subjects.css).
+//
+// Needs nothing of the view (jahrgang_view.js).
+// Gives: subjects (for the page's C++, jahrgang_subjects.cpp). Hooks: clear, where it empties
+// the table.
 /* exported jahrgangSubjects */
 
-// Gives the view (jahrgang_view.js) subjects and clearSubjects.
-function jahrgangSubjects(view) {
-    var box = document.getElementById('jahrgang-subjects');
+function jahrgangSubjects() {
+    const box = document.getElementById('jahrgang-subjects');
 
     function cell(row, kind, text, scope) {
-        var element = row.appendChild(document.createElement(kind));
+        const element = row.appendChild(document.createElement(kind));
         element.textContent = text;
         if (scope)
             element.scope = scope;
@@ -18,11 +21,11 @@ function jahrgangSubjects(view) {
 
     // The groups over the columns: a group's name once over its columns; nothing over the rest.
     function groupsRow(row, groups) {
-        for (var j = 0; j < groups.length;) {
-            var span = 1;
+        for (let j = 0; j < groups.length;) {
+            let span = 1;
             while (groups[j] && groups[j + span] === groups[j])
                 ++span;
-            var group = cell(row, groups[j] ? 'th' : 'td', groups[j], groups[j] ? 'colgroup' : '');
+            const group = cell(row, groups[j] ? 'th' : 'td', groups[j], groups[j] ? 'colgroup' : '');
             group.colSpan = span;
             j += span;
         }
@@ -30,35 +33,38 @@ function jahrgangSubjects(view) {
 
     // `bytes`: fields, each followed by a NUL, `columns` to a row: the groups, the columns'
     // names, then the lines, the last one the totals. An empty cell has no count.
-    view.subjects = function(bytes, columns, note) {
-        var fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0)).slice(0, -1);
-        var table = document.createElement('table');
+    function subjects(bytes, columns, note) {
+        const fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0)).slice(0, -1);
+        const table = document.createElement('table');
         table.id = 'jahrgang-subjects-table';
-        var caption = table.createCaption();
+        const caption = table.createCaption();
         caption.textContent = 'Prüfungen je Fach';
         caption.appendChild(document.createElement('span')).textContent = note;
-        var head = table.createTHead();
+        const head = table.createTHead();
         groupsRow(head.insertRow(), fields.slice(0, columns));
-        var names = head.insertRow();
-        fields.slice(columns, 2 * columns).forEach(function(name) { cell(names, 'th', name, 'col'); });
-        var body = table.createTBody();
-        var lines = (fields.length - 2 * columns) / columns;
-        for (var i = 0; i < lines; ++i) {
-            var at = (2 + i) * columns;
-            var row = (i + 1 < lines ? body : table.createTFoot()).insertRow();
+        const names = head.insertRow();
+        for (const name of fields.slice(columns, 2 * columns))
+            cell(names, 'th', name, 'col');
+        const body = table.createTBody();
+        const lines = (fields.length - 2 * columns) / columns;
+        for (let i = 0; i < lines; ++i) {
+            const at = (2 + i) * columns;
+            const row = (i + 1 < lines ? body : table.createTFoot()).insertRow();
             cell(row, 'th', fields[at], 'row');
-            for (var c = 1; c < columns; ++c)
+            for (let c = 1; c < columns; ++c)
                 cell(row, 'td', fields[at + c]).className = fields[at + c] ? '' : 'none';
         }
         box.replaceChildren(table);
         box.hidden = false;
         // A box that scrolls is reached by the keyboard.
         box.tabIndex = box.scrollWidth > box.clientWidth ? 0 : -1;
-    };
+    }
 
-    view.clearSubjects = function() {
+    function clear() {
         box.replaceChildren();
         box.removeAttribute('tabindex');
         box.hidden = true;
-    };
+    }
+
+    return { subjects, hooks: { clear } };
 }

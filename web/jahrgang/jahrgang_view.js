@@ -1,13 +1,26 @@
 // The year group view's script (#jahrgang), one file per job: this one holds the view's state,
-// the one object that it hands to the other parts when the page starts (bind), which give it
-// their functions; and what the page's C++ calls through the bindings in jahrgang_dom.cpp. Every
-// text from the file is set as text (textContent), never as markup.
+// the one object that it hands to the other parts when the page starts (bind), and what the
+// page's C++ calls through the bindings in jahrgang_dom.cpp. Every text from the file is set as
+// text (textContent), never as markup.
+//
+// Each other file is one part of the view: a factory, jahrgangX(view, ...), whose header says
+// what it needs and what it gives. It returns the functions it gives, which adopt() puts on the
+// view, and its hooks: what it does on an occasion on which several parts act (the view cleared
+// for the next file, a new address). The view calls each hook list from one place, in the order
+// that hookOrder states, whichever part was bound first. No part wraps or replaces another's
+// function: adopt() refuses a name that is given already.
+//
+// Needs: the parts' factories (jahrgang_*.js). The page's C++ calls bind() once the program
+// runs, then jahrgangPupil (jahrgang_pupil.cpp), which adopts its part itself.
+// Gives the page's C++: bind, clear, finished and unreadable; head and rows (jahrgang_table.js),
+// reportBlock (jahrgang_report.js), subjects (jahrgang_subjects.js) and pupilChoices
+// (jahrgang_pupil.js) once their parts are adopted. Gives the parts: the state and the constants
+// below, adopt, windowed, number, progress, afterFrame and fileError.
 /* exported jahrgang */
 /* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangPaper, jahrgangReport,
-   jahrgangSwitch, jahrgangTable, jahrgangWindow */
-/* global jahrgangSubjects */
+   jahrgangSubjects, jahrgangSwitch, jahrgangTable, jahrgangWindow */
 
-var jahrgang = {
+const jahrgang = {
     file: '',       // the name of the file read last
     queue: [],      // the rows read, each a list of its fields, until the file is read
     all: [],        // the rows as records (jahrgang_table.js) in the file's order, shown or not
@@ -19,43 +32,79 @@ var jahrgang = {
     widths: null,   // their widths on screen (jahrgang_layout.js)
     // A year group has fewer lines than this; a table of more shows only the rows near the view.
     kYearGroupMost: 20000,
+    // The time one task of the view's long jobs may take (reading the file, putting rows into
+    // the table, preparing a sort) before the browser paints a frame and the job goes on.
+    kTaskMs: 25,
+    // The parts whose hooks run on each occasion, in this order:
+    hookOrder: {
+        // clear(), before the next file: the table (its rows and head; the last file's placing
+        // stops), the rows built near the view, the columns' style, the report, the exams per
+        // subject, the pupils' choices and the line above the window.
+        clear: ['table', 'window', 'layout', 'report', 'subjects', 'pupil'],
+        // A new address: the links first (the window's notice goes, the view shows or hides,
+        // the focus goes to the heading of what shows), then the line above the window for a
+        // pupil, which shows at #fenster and takes the focus from the links' heading.
+        hashchange: ['links', 'pupil'],
+    },
+    // The hooks, each list in the order above (a part not bound leaves its place empty).
+    hooks: { clear: [], hashchange: [] },
+};
+
+// Puts a part's functions on the view and its hooks (part.hooks, a function per occasion) at the
+// part's place in their lists. Throws when a name is given already or the part has no place.
+jahrgang.adopt = function(name, part) {
+    for (const key of Object.keys(part).filter((key) => key !== 'hooks')) {
+        if (key in jahrgang)
+            throw new Error(`jahrgang: ${name} gives ${key}, which the view has already`);
+        jahrgang[key] = part[key];
+    }
+    for (const occasion of Object.keys(part.hooks || {})) {
+        const place = (jahrgang.hookOrder[occasion] || []).indexOf(name);
+        if (place < 0)
+            throw new Error(`jahrgang: ${name} has no place in the hooks of ${occasion}`);
+        jahrgang.hooks[occasion][place] = part.hooks[occasion];
+    }
 };
 
 // Whether the table shows only the rows near the view (jahrgang_window.js).
-jahrgang.windowed = function() { return jahrgang.all.length > jahrgang.kYearGroupMost; };
+jahrgang.windowed = () => jahrgang.all.length > jahrgang.kYearGroupMost;
+
+// A count as German writes it (25.000).
+jahrgang.number = (n) => n.toLocaleString('de-DE');
 
 // Makes the view's controls work. The file goes to the program's reader in pieces of `piece`
 // bytes: begin() returns where in memory() they go, feed(length) reads one and says whether the
 // file is still readable, finish() ends the file.
 jahrgang.bind = function(piece, memory, begin, feed, finish) {
-    var view = jahrgang;
+    const view = jahrgang;
     // A printout holds every row, also while the table is still being filled.
-    addEventListener('beforeprint', function() {
+    addEventListener('beforeprint', () => {
         if (view.rest)
             view.rest();
     });
-    jahrgangColumns(view);
-    jahrgangTable(view);
-    jahrgangLayout(view);
-    jahrgangWindow(view);
-    jahrgangPaper(view);
-    jahrgangFile(view, piece, {
-        begin: begin,
-        feed: function(part, at) {
+    addEventListener('hashchange', () => view.hooks.hashchange.forEach((run) => run()));
+    view.adopt('columns', jahrgangColumns());
+    view.adopt('table', jahrgangTable(view));
+    view.adopt('layout', jahrgangLayout(view));
+    view.adopt('window', jahrgangWindow(view));
+    view.adopt('paper', jahrgangPaper(view));
+    view.adopt('file', jahrgangFile(view, piece, {
+        begin,
+        feed(part, at) {
             memory().set(part, at);
             return feed(part.length);
         },
-        finish: finish,
-    });
-    jahrgangSwitch(view);
-    jahrgangReport(view);
-    jahrgangLinks();
-    jahrgangSubjects(view);
+        finish,
+    }));
+    view.adopt('switch', jahrgangSwitch(view));
+    view.adopt('report', jahrgangReport(view));
+    view.adopt('links', jahrgangLinks());
+    view.adopt('subjects', jahrgangSubjects());
 };
 
 // The line that says how far reading or filling is; hidden when empty.
 jahrgang.progress = function(text) {
-    var progress = document.getElementById('jahrgang-progress');
+    const progress = document.getElementById('jahrgang-progress');
     progress.textContent = text;
     progress.hidden = !text;
 };
@@ -65,14 +114,14 @@ jahrgang.afterFrame = function(then) {
     if (document.hidden)
         setTimeout(then);
     else
-        requestAnimationFrame(function() { setTimeout(then); });
+        requestAnimationFrame(() => setTimeout(then));
 };
 
 // All rows are in the table: the box takes the keyboard's focus, the line below the switch counts
 // them.
 jahrgang.filled = function() {
     jahrgang.progress('');
-    var box = document.getElementById('jahrgang-scroll');
+    const box = document.getElementById('jahrgang-scroll');
     box.removeAttribute('aria-busy');
     if (!document.getElementById('jahrgang-table').hidden)
         box.tabIndex = 0;
@@ -80,25 +129,22 @@ jahrgang.filled = function() {
     document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-read'));
 };
 
-// Empties the table, the summary and the report, for the next file.
+// Empties the view for the next file: each part's own (hooks.clear), then the summary's lines.
 jahrgang.clear = function() {
-    jahrgang.clearTable();
-    var box = document.getElementById('jahrgang-scroll');
+    jahrgang.hooks.clear.forEach((run) => run());
+    const box = document.getElementById('jahrgang-scroll');
     box.removeAttribute('tabindex');
     box.removeAttribute('aria-busy');
     document.getElementById('jahrgang-count').textContent = '';
     document.getElementById('jahrgang-error').hidden = true;
-    jahrgang.clearReport();
-    jahrgang.clearSubjects();
-    jahrgang.clearPupils();
 };
 
 // Says why the file cannot be read, after its name.
 jahrgang.fileError = function(reason) {
     document.getElementById('jahrgang-status').textContent = '';
     jahrgang.progress('');
-    var error = document.getElementById('jahrgang-error');
-    error.textContent = '„' + jahrgang.file + '“ lässt sich nicht als Tabelle lesen: ' + reason;
+    const error = document.getElementById('jahrgang-error');
+    error.textContent = `„${jahrgang.file}“ lässt sich nicht als Tabelle lesen: ${reason}`;
     error.hidden = false;
 };
 
@@ -120,9 +166,9 @@ jahrgang.showRows = function() {
 // The summary after the whole file was read; the report may be saved.
 jahrgang.finished = function(summary) {
     // A file of more lines than a year group has was perhaps chosen by mistake.
-    var more = jahrgang.queue.length >= jahrgang.kYearGroupMost ?
+    const more = jahrgang.queue.length >= jahrgang.kYearGroupMost ?
         ' Das sind mehr Zeilen, als ein Jahrgang hat: Ist es die richtige Datei?' : '';
-    document.getElementById('jahrgang-status').textContent = '„' + jahrgang.file + '“: ' + summary + more;
+    document.getElementById('jahrgang-status').textContent = `„${jahrgang.file}“: ${summary}${more}`;
     jahrgang.reportDone();
     jahrgang.showRows();
 };

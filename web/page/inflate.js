@@ -7,13 +7,13 @@
 // The bytes that `data` (a Uint8Array) inflates to, as a Uint8Array. Throws on data that is not
 // a complete DEFLATE stream.
 function inflateRaw(data) {
-    var at = 0;     // the next byte of data
-    var bit = 0;    // the next bit of that byte, from its least significant one
-    var out = [];
+    let at = 0;     // the next byte of data
+    let bit = 0;    // the next bit of that byte, from its least significant one
+    const out = [];
 
     function bits(count) {
-        var value = 0;
-        for (var i = 0; i < count; ++i) {
+        let value = 0;
+        for (let i = 0; i < count; ++i) {
             if (at >= data.length) {
                 throw new Error('inflateRaw: the data ends inside a block');
             }
@@ -29,28 +29,28 @@ function inflateRaw(data) {
     // A canonical Huffman code given by the code length of each symbol: how many codes each
     // length has, and the symbols in the order of their codes.
     function code(lengths) {
-        var counts = new Uint16Array(16);
-        var offsets = new Uint16Array(16);
-        var symbols = new Uint16Array(lengths.length);
-        lengths.forEach(function(length) { ++counts[length]; });
-        for (var length = 1; length < 15; ++length) {
+        const counts = new Uint16Array(16);
+        const offsets = new Uint16Array(16);
+        const symbols = new Uint16Array(lengths.length);
+        lengths.forEach((length) => { ++counts[length]; });
+        for (let length = 1; length < 15; ++length) {
             offsets[length + 1] = offsets[length] + counts[length];
         }
-        lengths.forEach(function(length, symbol) {
+        lengths.forEach((length, symbol) => {
             if (length !== 0) {
                 symbols[offsets[length]++] = symbol;
             }
         });
-        return { counts: counts, symbols: symbols };
+        return { counts, symbols };
     }
 
     // The next symbol of the code: its bits read one by one, the first code of each length
     // (first) and the place of its symbols (index) carried along.
     function symbol(huffman) {
-        var value = 0, first = 0, index = 0;
-        for (var length = 1; length < 16; ++length) {
+        let value = 0, first = 0, index = 0;
+        for (let length = 1; length < 16; ++length) {
             value |= bits(1);
-            var count = huffman.counts[length];
+            const count = huffman.counts[length];
             if (value - first < count) {
                 return huffman.symbols[index + value - first];
             }
@@ -63,21 +63,21 @@ function inflateRaw(data) {
 
     // Lengths 3-258 and distances 1-32768: each symbol's base and count of extra bits.
     function bases(count, first, extraOf) {
-        var table = { base: [], extra: [] };
-        for (var i = 0, base = first; i < count; ++i) {
+        const table = { base: [], extra: [] };
+        for (let i = 0, base = first; i < count; ++i) {
             table.base.push(base);
             table.extra.push(extraOf(i));
             base += 1 << extraOf(i);
         }
         return table;
     }
-    var lengthBases = bases(29, 3, function(i) { return i < 4 || i === 28 ? 0 : (i >> 2) - 1; });
+    const lengthBases = bases(29, 3, (i) => (i < 4 || i === 28 ? 0 : (i >> 2) - 1));
     lengthBases.base[28] = 258;
-    var distanceBases = bases(30, 1, function(i) { return i < 2 ? 0 : (i >> 1) - 1; });
+    const distanceBases = bases(30, 1, (i) => (i < 2 ? 0 : (i >> 1) - 1));
 
     function block(literals, distances) {
         for (;;) {
-            var next = symbol(literals);
+            let next = symbol(literals);
             if (next < 256) {
                 out.push(next);
                 continue;
@@ -86,9 +86,9 @@ function inflateRaw(data) {
                 return;
             }
             next -= 257;
-            var length = lengthBases.base[next] + bits(lengthBases.extra[next]);
-            var place = symbol(distances);
-            var from = out.length - distanceBases.base[place] - bits(distanceBases.extra[place]);
+            let length = lengthBases.base[next] + bits(lengthBases.extra[next]);
+            const place = symbol(distances);
+            let from = out.length - distanceBases.base[place] - bits(distanceBases.extra[place]);
             if (from < 0) {
                 throw new Error('inflateRaw: a distance before the start');
             }
@@ -104,19 +104,19 @@ function inflateRaw(data) {
             bit = 0;
             ++at;
         }
-        var length = data[at] | (data[at + 1] << 8);
+        const length = data[at] | (data[at + 1] << 8);
         at += 4;
         if (at + length > data.length) {
             throw new Error('inflateRaw: the data ends inside a block');
         }
-        for (var i = 0; i < length; ++i) {
+        for (let i = 0; i < length; ++i) {
             out.push(data[at++]);
         }
     }
 
     function fixedCodes() {
-        var lengths = [];
-        for (var s = 0; s < 288; ++s) {
+        const lengths = [];
+        for (let s = 0; s < 288; ++s) {
             lengths.push(s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8);
         }
         return [code(lengths), code(new Array(30).fill(5))];
@@ -124,24 +124,24 @@ function inflateRaw(data) {
 
     // A dynamic block's two codes, their lengths given by a third code.
     function dynamicCodes() {
-        var literalCount = bits(5) + 257;
-        var distanceCount = bits(5) + 1;
-        var lengthCount = bits(4) + 4;
-        var order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
-        var lengthLengths = new Array(19).fill(0);
-        for (var i = 0; i < lengthCount; ++i) {
+        const literalCount = bits(5) + 257;
+        const distanceCount = bits(5) + 1;
+        const lengthCount = bits(4) + 4;
+        const order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
+        const lengthLengths = new Array(19).fill(0);
+        for (let i = 0; i < lengthCount; ++i) {
             lengthLengths[order[i]] = bits(3);
         }
-        var lengthCode = code(lengthLengths);
-        var lengths = [];
+        const lengthCode = code(lengthLengths);
+        const lengths = [];
         while (lengths.length < literalCount + distanceCount) {
-            var next = symbol(lengthCode);
+            const next = symbol(lengthCode);
             if (next < 16) {
                 lengths.push(next);
                 continue;
             }
-            var repeated = next === 16 ? lengths[lengths.length - 1] : 0;
-            var times = next === 16 ? 3 + bits(2) : next === 17 ? 3 + bits(3) : 11 + bits(7);
+            const repeated = next === 16 ? lengths[lengths.length - 1] : 0;
+            let times = next === 16 ? 3 + bits(2) : next === 17 ? 3 + bits(3) : 11 + bits(7);
             if (repeated === undefined) {
                 throw new Error('inflateRaw: a repeat before the first length');
             }
@@ -152,14 +152,14 @@ function inflateRaw(data) {
         return [code(lengths.slice(0, literalCount)), code(lengths.slice(literalCount))];
     }
 
-    var last;
+    let last;
     do {
         last = bits(1);
-        var type = bits(2);
+        const type = bits(2);
         if (type === 0) {
             stored();
         } else if (type === 1 || type === 2) {
-            var codes = type === 1 ? fixedCodes() : dynamicCodes();
+            const codes = type === 1 ? fixedCodes() : dynamicCodes();
             block(codes[0], codes[1]);
         } else {
             throw new Error('inflateRaw: a block of unknown type');
