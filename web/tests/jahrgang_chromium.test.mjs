@@ -2,20 +2,23 @@
 // window lead there and back, the window unchanged; the example year group, chosen with the file
 // input, shows the command's report as a table and "Bericht speichern" saves exactly the
 // command's report; the switch; a dropped file; names that look like markup or a formula shown
-// as text and saved harmless; files that are no table; nothing sent, nothing stored; the
-// keyboard; axe-core on a desktop and on a phone, where the page does not scroll sideways;
-// printing on A4 landscape with the table's head on every page, long lists in blocks of 500 rows.
+// as text and saved harmless; files that are no table, a file gone before it is read, a file
+// chosen while another is read; nothing sent, nothing stored; the keyboard; axe-core on a desktop
+// and on a phone, where the page does not scroll sideways; printing on A4 landscape with the
+// table's head on every page, long lists in blocks of 500 rows; files of more lines than a year
+// group has, one of them with a class of its own on every line.
 // Usage: node jahrgang_chromium.test.mjs PAGE.html EXAMPLE.csv REPORT.csv SCREENSHOT_DIR
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, unlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 
 import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
-    asShown, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, printedRowsInPage,
+    asShown, bytesOf, classPerLine, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, printedRowsInPage,
     printoutProblems, readReport, schoolExport, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
@@ -25,8 +28,12 @@ const url = fileUrl(pagePath);
 const AXE_RULES = { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] } };
 const encode = (text) => [...Buffer.from(text, 'utf8')];
 
+// A tool that reads a printout back (pdftotext, pdftoppm) is ended after this long, so that a
+// tool that hangs fails its test and cannot outlast the watchdog.
+const kToolMs = 30000;
+
 const sessions = new Set();
-const stopWatchdog = startWatchdog(150000, () => Promise.all([...sessions].map((s) => s.close())));
+const stopWatchdog = startWatchdog(180000, () => Promise.all([...sessions].map((s) => s.close())));
 after(async () => {
     await Promise.all([...sessions].map((s) => s.close()));
     stopWatchdog();
@@ -85,8 +92,14 @@ test('the link below the window leads to the view and back; the window stays as 
 
 test('the example year group shows the command\'s report as a table, and saves it byte for byte', async () => {
     await withPage({}, async (session, page) => {
-        const read = page.evaluate(() => new Promise((resolve) =>
-            document.getElementById('jahrgang').addEventListener('jahrgang-read', resolve, { once: true })));
+        const read = page.evaluate(() => new Promise((resolve, reject) => {
+            const timer = setTimeout(() => reject(new Error(
+                'the view did not say that it has read the chosen file (the event jahrgang-read) within 60 s')), 60000);
+            document.getElementById('jahrgang').addEventListener('jahrgang-read', () => {
+                clearTimeout(timer);
+                resolve();
+            }, { once: true });
+        }));
         await page.setInputFiles('#jahrgang-file', examplePath);
         await read;
         const report = readReport(reportPath);
@@ -198,6 +211,72 @@ test('a file that is no table says why; a dropped file replaces it', async () =>
         assert.equal(view.error, '');
         assert.equal(view.rows.length, 30);
         assert.equal(view.saveEnabled, true);
+    });
+});
+
+// A file on disk, in a folder of its own that is removed after body(path).
+async function withFile(name, text, body) {
+    const folder = mkdtempSync(join(tmpdir(), 'abiturwahl-jahrgang-'));
+    try {
+        const path = join(folder, name);
+        writeFileSync(path, text);
+        return await body(path);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// The file input's next file, kept in the page (window.keptFile) instead of read: it is handed
+// over later by a drop.
+const keepNextChosenFile = () => document.getElementById('jahrgang-file').addEventListener('change', (event) => {
+    window.keptFile = event.target.files[0];
+    event.stopImmediatePropagation();
+}, { capture: true, once: true });
+
+test('a file gone before it is read (a USB stick pulled) cannot be read, and says so', async () => {
+    await withPage({}, async (session, page) => {
+        await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
+        await withFile('weg.csv', classPerLine(10), async (path) => {
+            await page.evaluate(keepNextChosenFile);
+            await page.setInputFiles('#jahrgang-file', path);
+            await page.waitForFunction(() => window.keptFile);
+            unlinkSync(path);
+        });
+        await page.evaluate(() => {
+            const data = new DataTransfer();
+            data.items.add(window.keptFile);
+            for (const type of ['dragenter', 'dragover', 'drop']) {
+                document.getElementById('jahrgang-title')
+                    .dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+            }
+        });
+        await page.waitForFunction(() => !document.getElementById('jahrgang-error').hidden);
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.error, '„weg.csv“ lässt sich nicht als Tabelle lesen: Die Datei lässt sich nicht lesen.');
+        assert.deepEqual([view.status, view.tableShown, view.saveEnabled], ['', false, false], 'the last file\'s table is gone');
+        assert.deepEqual(session.problems, []);
+    });
+});
+
+test('a file chosen while another is being read: the other stops, only the newer one shows', async () => {
+    await withPage({}, async (session, page) => {
+        await withFile('gross.csv', classPerLine(300000), async (path) => {
+            await page.setInputFiles('#jahrgang-file', path);
+            await page.waitForFunction(() => /^Gelesen: \d+ %$/.test(document.getElementById('jahrgang-progress').textContent));
+        });
+        await page.evaluate(handOverInPage, { name: 'klein.csv', text: classPerLine(3), how: 'drop' });
+        // Ten frames later: the older file's rest would have said how far it is.
+        await page.evaluate(() => new Promise((resolve) => {
+            let frames = 10;
+            const next = () => (frames-- > 0 ? requestAnimationFrame(next) : resolve());
+            next();
+        }));
+        const view = await page.evaluate(viewInPage);
+        assert.equal(view.status, '„klein.csv“: 3 Schülerinnen und Schüler: 3 erfüllen alle Regeln, 0 mit offenen Regeln, '
+            + '0 Zeilen mit Fehlern.');
+        assert.deepEqual(view.rows.map((row) => row[0]), ['Name1', 'Name2', 'Name3']);
+        assert.equal(await page.textContent('#jahrgang-progress'), '');
+        assert.deepEqual(session.problems, []);
     });
 });
 
@@ -378,9 +457,10 @@ test('the printout, without background graphics: the worklist, whole results, he
         assert.ok(rows.some((row) => row.result.startsWith('Fehler')) && rows.length < 80);
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
-        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: kToolMs });
         assert.deepEqual(printoutProblems(text, 80, rows), []);
-        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')]);
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')],
+            { timeout: kToolMs });
     });
 });
 
@@ -485,7 +565,7 @@ test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, n
         await handOver(page, 'export.csv', kSchool);
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-export-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
-        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
+        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: kToolMs });
         // The summary and the exams per subject have the first page; the worklist follows.
         const pages = text.split('\f').filter((p) => p.trim());
         assert.match(pages[0], /Prüfungen je Fach/);
@@ -494,7 +574,8 @@ test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, n
             assert.ok(text.includes(word.split('-')[0]), word);
         }
         assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example/, 'only the worklist');
-        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')]);
+        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')],
+            { timeout: kToolMs });
     });
 });
 
@@ -513,7 +594,8 @@ test('a printout of 1,100 pupils: every row in the sort\'s order, blocks of 500 
         await page.evaluate(() => addEventListener('beforeprint', () => {
             window.copied = [...document.querySelectorAll('#jahrgang-paper table')].map((table) => table.tBodies[0].rows.length);
         }));
-        const text = execFileSync('pdftotext', ['-layout', '-', '-'], { input: await page.pdf({ preferCSSPageSize: true }), encoding: 'utf8' });
+        const text = execFileSync('pdftotext', ['-layout', '-', '-'],
+            { input: await page.pdf({ preferCSSPageSize: true }), encoding: 'utf8', timeout: kToolMs });
         assert.deepEqual(await page.evaluate(() => window.copied), [500, 500, 100], 'the rows copied at the print');
         assert.deepEqual(printoutProblems(text, 1100, rows), []);
         const pages = text.split('\f').map((p) => p.match(/Nachname\d+/g) ?? []);
@@ -551,5 +633,23 @@ test('more lines than a year group has: the summary says so, rows are built near
         assert.equal(await page.isVisible('#jahrgang-unprinted'), true);
         await page.emulateMedia({ media: 'screen' });
         assert.equal(await page.isVisible('#jahrgang-unprinted'), false);
+    });
+});
+
+// A file chosen by mistake may name another class on every line: the group choice offers each of
+// them, however many (one argument per entry to a single call would pass the engine's limit).
+test('150,000 lines, each pupil in a class of its own: read and summed up, every class in the group choice', async () => {
+    await withPage({}, async (session, page) => {
+        await page.evaluate(handOverInPage, { name: 'klassen.csv', text: classPerLine(150000), how: 'drop' });
+        assert.match(await page.textContent('#jahrgang-status'),
+            /^„klassen\.csv“: 150\.000 Schülerinnen und Schüler: .*Das sind mehr Zeilen, als ein Jahrgang hat/);
+        assert.equal(await page.textContent('#jahrgang-count'), '150.000 von 150.000 Zeilen gezeigt.');
+        const choice = await page.evaluate(() => {
+            const label = document.getElementById('jahrgang-group-label');
+            const values = [...document.getElementById('jahrgang-group').options].map((option) => option.value);
+            return { label: label.hidden ? null : label.firstChild.textContent, count: values.length, first: values.slice(0, 3), last: values.at(-1) };
+        });
+        assert.deepEqual(choice, { label: 'Klasse: ', count: 150001, first: ['', 'K1', 'K2'], last: 'K150000' });
+        assert.deepEqual(session.problems, []);
     });
 });

@@ -3,13 +3,22 @@
 // report's table read in node, to hold the page's table against.
 import { readFileSync } from 'node:fs';
 
-// Runs in the page: hands the bytes to the view as the file NAME, dropped on the page (how)
-// or set on the file input ('input'), and resolves once the view has read it.
-export function handOverInPage({ name, bytes, how }) {
+// Runs in the page: hands the bytes (a plain array; or the text, as UTF-8: a large file goes
+// over as a string much faster) to the view as the file NAME, dropped on the page (how) or set
+// on the file input ('input'), and resolves once the view has read it; rejects when it has not
+// after 60 s (a page error on the way stops the view before it says so).
+export function handOverInPage({ name, bytes, text, how }) {
     const view = document.getElementById('jahrgang');
-    const read = new Promise((resolve) => view.addEventListener('jahrgang-read', resolve, { once: true }));
+    const read = new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error(
+            `the view did not say that it has read "${name}" (the event jahrgang-read) within 60 s`)), 60000);
+        view.addEventListener('jahrgang-read', () => {
+            clearTimeout(timer);
+            resolve();
+        }, { once: true });
+    });
     const data = new DataTransfer();
-    data.items.add(new File([new Uint8Array(bytes)], name, { type: 'text/csv' }));
+    data.items.add(new File([text ?? new Uint8Array(bytes)], name, { type: 'text/csv' }));
     if (how === 'input') {
         const input = document.getElementById('jahrgang-file');
         input.files = data.files;
@@ -192,6 +201,14 @@ export function largeYearGroup(count, { wide = false } = {}) {
     });
     const head = `Nr;Nachname;Vorname;Klasse;P1;P2;P3;P4;P5${wide ? ';Bemerkung;E-Mail' : ''}`;
     return [...Buffer.from(`${head}\n${lines.join('\n')}\n`, 'utf8')];
+}
+
+// The text of a table of `count` lines (Nr, Name, Klasse, P1 to P5), each pupil in a class of
+// its own (K1, K2, ...), every choice fulfilling every rule: a file chosen by mistake, whose
+// group column has as many values as lines.
+export function classPerLine(count) {
+    const lines = Array.from({ length: count }, (_, i) => `${i + 1};Name${i + 1};K${i + 1};Deu;Spr;Mat;Nat;Ges`);
+    return `Nr;Name;Klasse;P1;P2;P3;P4;P5\n${lines.join('\n')}\n`;
 }
 
 // The row headers a row of largeYearGroup must have: the pupil, not the running number.
