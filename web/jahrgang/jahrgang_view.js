@@ -53,7 +53,7 @@ const jahrgang = {
 // Puts a part's functions on the view and its hooks (part.hooks, a function per occasion) at the
 // part's place in their lists. Throws when a name is given already or the part has no place.
 jahrgang.adopt = function(name, part) {
-    for (const key of Object.keys(part).filter((key) => key !== 'hooks')) {
+    for (const key of Object.keys(part).filter((given) => given !== 'hooks')) {
         if (key in jahrgang)
             throw new Error(`jahrgang: ${name} gives ${key}, which the view has already`);
         jahrgang[key] = part[key];
@@ -82,6 +82,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
         if (view.rest)
             view.rest();
     });
+    // The page's one listener for a new address: the parts' hooks, in their order.
     addEventListener('hashchange', () => view.hooks.hashchange.forEach((run) => run()));
     view.adopt('columns', jahrgangColumns());
     view.adopt('table', jahrgangTable(view));
