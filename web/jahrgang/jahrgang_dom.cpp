@@ -1,10 +1,9 @@
 // The bindings to the view's script (jahrgang_view.js and the parts it binds): C strings become
-// JavaScript strings, the file's fields and the report's blocks go over as bytes.
+// JavaScript strings, the rows' description as JSON, the file's fields and the report's blocks go
+// over as bytes.
 #include "jahrgang_dom.h"
 
 #include <emscripten/emscripten.h>
-
-#include "report_columns.h"
 
 // The reader, for the script: the memory the pieces of the file go into, where they go, each
 // piece, the end of the file (see jahrgangFile).
@@ -14,10 +13,8 @@ EM_JS(void, abiturwahl_jahrgang_bind, (int piece), {
         _abiturwahl_jahrgang_finish);
 });
 EM_JS(void, abiturwahl_jahrgang_clear, (), { jahrgang.clear(); });
-EM_JS(void, abiturwahl_jahrgang_head,
-      (const char* names, int length, const char* kinds, int rules, int added), {
-          jahrgang.head(HEAPU8.subarray(names, names + length), UTF8ToString(kinds), rules, added);
-      });
+EM_JS(void, abiturwahl_jahrgang_head, (const char* description),
+      { jahrgang.head(JSON.parse(UTF8ToString(description))); });
 EM_JS(void, abiturwahl_jahrgang_rows, (const char* bytes, int length),
       { jahrgang.rows(HEAPU8.subarray(bytes, bytes + length)); });
 EM_JS(void, abiturwahl_jahrgang_report_block, (const char* bytes, int length),
@@ -37,9 +34,8 @@ void clear() {
     abiturwahl_jahrgang_clear();
 }
 
-void tableHead(std::string_view names, const std::string& kinds) {
-    abiturwahl_jahrgang_head(names.data(), int(names.size()), kinds.c_str(),
-                             int(batch::kRuleColumns), int(batch::kReportColumns));
+void tableHead(const std::string& description) {
+    abiturwahl_jahrgang_head(description.c_str());
 }
 
 void tableRows(std::string_view fields) {

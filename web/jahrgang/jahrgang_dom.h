@@ -20,17 +20,12 @@ void bind(std::size_t pieceSize);
 // Empties the table, the summary and the report, for the next file.
 void clear();
 
-// The table's head: the header's cells as read, then the report's added columns
-// (batch::reportColumnName). `names`: the names, each followed by a NUL. `kinds`: one letter per
-// column of the file, 'c' a choice, 'p' a column named as one naming the pupil (Name, Vorname,
-// ...), 'g' the pupil's class or tutor group (Klasse, Tutor, ...), 'n' a running number, 'i' any
-// other column.
-void tableHead(std::string_view names, const std::string& kinds);
+// The table's head: the description of its rows, as JSON (jahrgang_rows.h).
+void tableHead(const std::string& description);
 
-// Adds rows to the table: `fields` holds, per row, its kind ("ok", "open" or "error"), a cell
-// for each column of the head: the file's cells, the result in words, the rules' verdicts ("ja",
-// "nein" or empty), the hints and the error, each followed by a NUL. Precondition: tableHead has run. They show once
-// the file is read (finished or fileError): the first ones at once, the rest after that frame is
+// Adds rows to the table: `fields` holds, per row, a field for each column of the description,
+// each followed by a NUL (jahrgang_rows.h). Precondition: tableHead has run. They show once the
+// file is read (finished or fileError): the first ones at once, the rest after that frame is
 // painted; then the view gets the event "jahrgang-read".
 void tableRows(std::string_view fields);
 

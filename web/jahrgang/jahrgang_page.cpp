@@ -11,6 +11,7 @@
 #include "csv_report.h"
 #include "jahrgang_dom.h"
 #include "jahrgang_pupil.h"
+#include "jahrgang_rows.h"
 #include "jahrgang_subjects.h"
 #include "messages.h"
 #include "report_columns.h"
@@ -41,32 +42,14 @@ class PageSink : public batch::YearGroupSink {
         skipped_ = batch::message::skippedLines(header);
         header_ = header;
         row_ = batch::RowDescription(header_);
-        std::string names;
-        for (const batch::ReportColumn& column : row_.columns()) {
-            field(names, column.head);
-        }
-        dom::tableHead(names, columnKinds());
+        dom::tableHead(descriptionJson(row_));
     }
 
     void pupil(const batch::Pupil& pupil) override {
         report_.pupil(pupil);
         counts_.count(pupil);
         appendChoiceButtons(choices_, pupil);
-        const bool checked = pupil.error.empty();
-        field(rows_, !checked ? "error" : batch::allRulesMet(pupil.result) ? "ok" : "open");
-        for (std::string_view cell : pupil.cells) {
-            field(rows_, cell);
-        }
-        batch::message::appendResult(rows_, pupil);
-        rows_ += '\0';
-        for (bool CheckResult::*verdict : kRuleVerdicts) {
-            field(rows_, !checked ? "" : pupil.result.*verdict ? "ja" : "nein");
-        }
-        if (checked) {
-            batch::appendHintList(rows_, pupil.result);
-        }
-        rows_ += '\0';
-        field(rows_, pupil.error);
+        appendRowFields(rows_, row_, pupil);
         if (rows_.size() >= kRowBatch) {
             flushRows();
         }
@@ -88,28 +71,6 @@ class PageSink : public batch::YearGroupSink {
     }
 
   private:
-    // Per column of the file: 'c' for a choice, 'p' for a column that names the pupil, 'g' for
-    // one that names the pupil's class or tutor group, 'n' for a running number, 'i' for any
-    // other column (a remark, an e-mail address, ...; the view takes the first of them as the
-    // pupil's name when no column names it).
-    std::string columnKinds() const {
-        std::string kinds;
-        for (std::size_t c = 0; c < row_.fileColumns(); ++c) {
-            const batch::ReportColumn& column = row_.columns()[c];
-            kinds += column.role == batch::ColumnRole::choice     ? 'c'
-                     : column.identity == batch::Identity::name   ? 'p'
-                     : column.identity == batch::Identity::group  ? 'g'
-                     : column.identity == batch::Identity::number ? 'n'
-                                                                  : 'i';
-        }
-        return kinds;
-    }
-
-    static void field(std::string& out, std::string_view text) {
-        out += text;
-        out += '\0';
-    }
-
     void flushRows() {
         if (!rows_.empty()) {
             dom::tableRows(rows_);

@@ -30,7 +30,7 @@ function jahrgangPaper(view) {
         const body = table.createTBody();
         for (const record of records) {
             const row = body.insertRow();
-            row.className = record.fields[0];
+            row.className = view.statusOf(record.fields);
             for (const column of columns) {
                 const heads = column.kind === 'pupil';
                 const element = row.appendChild(cell(heads ? 'th' : 'td', record.fields[column.field]));

@@ -8,7 +8,7 @@
 // Nothing is stored or sent.
 //
 // Bound by the page's C++ once the view is (jahrgang_pupil.cpp), so it adopts its part itself.
-// Needs of the view (jahrgang_view.js): file and adopt. Needs of the window: its entries
+// Needs of the view (jahrgang_view.js): file, fieldsOf and adopt. Needs of the window: its entries
 // forget() and click(place) (web/page/main.cpp), which the C++ hands over, and its interface
 // pageWindow (web/page/page_dom.js): placeAbove, hush.
 // Gives: pupilChoices (for the page's C++) and pupilButton (for jahrgang_table.js and
@@ -36,8 +36,7 @@ function jahrgangPupil(view, forget, click) {
     pageWindow.placeAbove(line);
 
     function pupilChoices(bytes) {
-        const fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0));
-        choices = choices.concat(fields.slice(0, -1));
+        choices = choices.concat(view.fieldsOf(bytes));
     }
     function clear() {
         choices = [];

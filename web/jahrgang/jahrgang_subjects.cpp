@@ -8,10 +8,12 @@
 #include "message_text.h"
 #include "messages.h"
 
-// The binding to jahrgang_subjects.js: the table's fields go over as bytes, the note as text.
+// The binding to jahrgang_subjects.js: the table's fields go over as bytes, its title and note as
+// text.
 EM_JS(void, abiturwahl_jahrgang_subjects,
-      (const char* fields, int length, int columns, const char* note), {
-          jahrgang.subjects(HEAPU8.subarray(fields, fields + length), columns, UTF8ToString(note));
+      (const char* fields, int length, int columns, const char* title, const char* note), {
+          jahrgang.subjects(HEAPU8.subarray(fields, fields + length), columns, UTF8ToString(title),
+                            UTF8ToString(note));
       });
 
 namespace abitur::web::jahrgang {
@@ -49,8 +51,9 @@ void showSubjectCounts(const batch::SubjectCounts& counts) {
         }
     }
     const std::string note = batch::message::countedLines(counts.counted(), counts.leftOut());
+    const std::string title(batch::kCountsTitle);
     abiturwahl_jahrgang_subjects(fields.data(), int(fields.size()), int(batch::kCountColumns) + 1,
-                                 note.c_str());
+                                 title.c_str(), note.c_str());
 }
 
 }  // namespace abitur::web::jahrgang

@@ -3,12 +3,12 @@
 // caption says which lines it counts. Printed on a page of its own before the table of the
 // year group (jahrgang_subjects.css).
 //
-// Needs nothing of the view (jahrgang_view.js).
+// Needs of the view (jahrgang_view.js): fieldsOf.
 // Gives: subjects (for the page's C++, jahrgang_subjects.cpp). Hooks: clear, where it empties
 // the table.
 /* exported jahrgangSubjects */
 
-function jahrgangSubjects() {
+function jahrgangSubjects(view) {
     const box = document.getElementById('jahrgang-subjects');
 
     function cell(row, kind, text, scope) {
@@ -32,13 +32,15 @@ function jahrgangSubjects() {
     }
 
     // `bytes`: fields, each followed by a NUL, `columns` to a row: the groups, the columns'
-    // names, then the lines, the last one the totals. An empty cell has no count.
-    function subjects(bytes, columns, note) {
-        const fields = new TextDecoder().decode(bytes).split(String.fromCharCode(0)).slice(0, -1);
+    // names, then the lines, the last one the totals. An empty cell has no count. The table and
+    // its region are named by `title`.
+    function subjects(bytes, columns, title, note) {
+        const fields = view.fieldsOf(bytes);
         const table = document.createElement('table');
         table.id = 'jahrgang-subjects-table';
         const caption = table.createCaption();
-        caption.textContent = 'Prüfungen je Fach';
+        caption.textContent = title;
+        box.setAttribute('aria-label', title);
         caption.appendChild(document.createElement('span')).textContent = note;
         const head = table.createTHead();
         groupsRow(head.insertRow(), fields.slice(0, columns));

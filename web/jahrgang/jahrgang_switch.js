@@ -23,7 +23,7 @@ function jahrgangSwitch(view) {
     const groupColumn = () => view.columns && view.columns.group;
     function passes(record) {
         const column = groupColumn();
-        return (!openOnly.checked || record.fields[0] !== 'ok') &&
+        return (!openOnly.checked || !view.isMet(record.fields)) &&
             (group.value === kAll || !column || record.fields[column.field] === group.value);
     }
 

@@ -13,7 +13,7 @@
 // Needs of the view (jahrgang_view.js): its state (source, queue, all, shown, placing, rest,
 // columns), kTaskMs, windowed, progress, number and afterFrame; makeColumns (jahrgang_columns.js),
 // showWindow (jahrgang_window.js) and pupilButton (jahrgang_pupil.js).
-// Gives: head and rows (for the page's C++), buildHead, records, rowOf and place.
+// Gives: head and rows (for the page's C++), statusOf, isMet, buildHead, records, rowOf and place.
 // Hooks: clear, where it empties the table and stops the last file's placing.
 /* exported jahrgangTable */
 
@@ -23,15 +23,21 @@ function jahrgangTable(view) {
     // and while scrolling, and still fill a tall window.
     const kSliceRows = 50;
     const table = document.getElementById('jahrgang-table');
-    const fieldsOf = (bytes) => new TextDecoder().decode(bytes).split(String.fromCharCode(0));
-
-    // The head as the file gave it: its names, then the report's added columns (the result, the
-    // rules, the hints and the error). `kinds` has a letter per column of the file (see
-    // makeColumns). The view's columns are chosen once the rows are known (buildHead).
-    function head(names, kinds, rules, added) {
-        view.source = { names: fieldsOf(names).slice(0, -1), kinds, rules, added };
+    // The description of the rows (web/jahrgang/jahrgang_rows.h): `columns`, each with its role
+    // (the row's status, the file's identifying, choice and carried columns, the result, the
+    // verdicts, the hints, the error) and head, and the words of the statuses. Every column is
+    // found by its role (statusOf, makeColumns). The view's columns are chosen once the rows are
+    // known (buildHead).
+    function head(description) {
+        view.source = description;
+        status = description.columns.findIndex((column) => column.role === 'status');
         table.hidden = false;
     }
+    let status = 0;  // the field of a row's status
+
+    // A row's status: one of the description's statuses (met, open, error), also its class.
+    const statusOf = (fields) => fields[status];
+    const isMet = (fields) => fields[status] === view.source.statuses.met;
 
     // The head's cell of each column: a rule's number with its name as title and for screen
     // readers; an identifying column's name on a button that sorts by it (jahrgang_switch.js),
@@ -68,11 +74,10 @@ function jahrgangTable(view) {
     }
 
     // The rows wait in a queue until the file is read; then they are put into the table slice
-    // by slice (fill). A row's fields: its kind, its cells as read, the result, the verdicts as
-    // their words, the hints and the error.
+    // by slice (fill). A row has a field for each column of the description.
     function rows(bytes) {
-        const all = fieldsOf(bytes);
-        const perRow = 1 + view.source.kinds.length + view.source.added;
+        const all = view.fieldsOf(bytes);
+        const perRow = view.source.columns.length;
         for (let at = 0; at + perRow <= all.length; at += perRow)
             view.queue.push(all.slice(at, at + perRow));
     }
@@ -81,7 +86,7 @@ function jahrgangTable(view) {
     // cell holds its word, and its class draws the sign (jahrgang.css).
     function rowOf(fields) {
         const row = document.createElement('tr');
-        row.className = fields[0];
+        row.className = statusOf(fields);
         row.setAttribute('role', 'row');
         for (const column of view.columns.list) {
             const heads = column.kind === 'pupil';
@@ -189,5 +194,5 @@ function jahrgangTable(view) {
         table.hidden = true;
     }
 
-    return { head, rows, buildHead, records, rowOf, place, hooks: { clear } };
+    return { head, rows, statusOf, isMet, buildHead, records, rowOf, place, hooks: { clear } };
 }

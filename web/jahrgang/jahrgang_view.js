@@ -15,7 +15,7 @@
 // Gives the page's C++: bind, clear, finished and unreadable; head and rows (jahrgang_table.js),
 // reportBlock (jahrgang_report.js), subjects (jahrgang_subjects.js) and pupilChoices
 // (jahrgang_pupil.js) once their parts are adopted. Gives the parts: the state and the constants
-// below, adopt, windowed, number, progress, afterFrame and fileError.
+// below, adopt, windowed, number, fieldsOf, progress, afterFrame and fileError.
 /* exported jahrgang */
 /* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangPaper, jahrgangReport,
    jahrgangSubjects, jahrgangSwitch, jahrgangTable, jahrgangWindow */
@@ -27,7 +27,7 @@ const jahrgang = {
     shown: [],      // those the filters show, in the order shown
     placing: 0,     // counts the placings of rows: a newer one stops an older one's rest
     rest: null,     // puts the rows still to be placed into the table at once, while some are
-    source: null,   // the head as the file gave it (jahrgang_table.js)
+    source: null,   // the description of the rows, as the page's C++ gave it (jahrgang_table.js)
     columns: null,  // the view's columns (jahrgang_columns.js)
     widths: null,   // their widths on screen (jahrgang_layout.js)
     // A year group has fewer lines than this; a table of more shows only the rows near the view.
@@ -72,6 +72,9 @@ jahrgang.windowed = () => jahrgang.all.length > jahrgang.kYearGroupMost;
 // A count as German writes it (25.000).
 jahrgang.number = (n) => n.toLocaleString('de-DE');
 
+// The fields that the page's C++ hands over as bytes, each followed by a NUL, as texts.
+jahrgang.fieldsOf = (bytes) => new TextDecoder().decode(bytes).split('\0').slice(0, -1);
+
 // Makes the view's controls work. The file goes to the program's reader in pieces of `piece`
 // bytes: begin() returns where in memory() they go, feed(length) reads one and says whether the
 // file is still readable, finish() ends the file.
@@ -100,7 +103,7 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
     view.adopt('switch', jahrgangSwitch(view));
     view.adopt('report', jahrgangReport(view));
     view.adopt('links', jahrgangLinks());
-    view.adopt('subjects', jahrgangSubjects());
+    view.adopt('subjects', jahrgangSubjects(view));
 };
 
 // The line that says how far reading or filling is; hidden when empty.

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 // place(record) }. place gives { x, y } in the window's client area: a child is laid out
 // relative to its parent panel.
 export function readLayout(program) {
-    const table = JSON.parse(execFileSync(process.execPath, [program], { encoding: 'utf8' }));
+    const table = JSON.parse(execFileSync(process.execPath, [program], { encoding: 'utf8', timeout: 30000 }));
     const byName = new Map(table.records.map((r) => [r.name, r]));
     const record = (name) => byName.get(name);
     const place = (r) => {

@@ -17,7 +17,7 @@ export function readPrinted(pdf, keepAs) {
         writeFileSync(file, pdf);
         execFileSync('pdftoppm', ['-r', '96', '-png', file, join(dir, 'page')], { timeout: 30000 });
         const names = readdirSync(dir).filter((name) => name.endsWith('.png')).sort();
-        if (keepAs && names.length > 0) execFileSync('cp', [join(dir, names[0]), keepAs]);
+        if (keepAs && names.length > 0) execFileSync('cp', [join(dir, names[0]), keepAs], { timeout: 30000 });
         const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8', timeout: 30000 });
         return { pages: names.map((name) => readPng(join(dir, name))), text };
     } finally {
