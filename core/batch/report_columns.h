@@ -1,32 +1,17 @@
-// What the reports add to each pupil after the file's own columns, written once for the CSV
-// report, the readable report and the page's table: the result in words ("Ergebnis"), one verdict
-// per rule, headed by the rule's name, then the window's hints and the line's error; and the
-// counts of a summary.
+// What the reports make of each pupil's verdicts, written once for the CSV report, the readable
+// report and the page's table (the columns themselves are described in row_description.h): the
+// verdicts as bits, whether all rules are met, the window's hints as a list; and the counts of a
+// summary.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "exam_names.h"
 #include "rule_evaluation.h"
-#include "rule_names.h"
 #include "year_group.h"
 
 namespace abitur::batch {
-
-inline constexpr std::size_t kRuleColumns = kRuleCount;  // "ja" or "nein", one per rule
-inline constexpr std::size_t kReportColumns = 1 + kRuleColumns + 2;
-
-// The heading of added column `column`: the result (message::appendResult), the rules' names,
-// then the columns of the window's hint texts and of the line's error.
-// Precondition: column < kReportColumns.
-inline std::string_view reportColumnName(std::size_t column) {
-    return column == 0                  ? "Ergebnis"
-           : column <= kRuleColumns     ? ruleName(column - 1)
-           : column == kRuleColumns + 1 ? "kann ersetzen"
-                                        : "Fehler";
-}
 
 // The seven verdicts as bits: bit r is set when rule r (from 0) is met.
 inline std::size_t verdictBits(const CheckResult& result) {
