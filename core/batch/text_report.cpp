@@ -22,7 +22,16 @@ constexpr std::string_view kReset = "\x1b[0m";
 void TextReport::header(const Header& header) {
     skipped_ = message::skippedLines(header);
     header_ = header;
-    row_ = RowDescription(header_);
+    const RowDescription row(header_);
+    identifying_.clear();
+    carried_.clear();
+    for (const ReportColumn& column : row.columns()) {
+        if (column.role == ColumnRole::identifying) {
+            identifying_.push_back(column.index);
+        } else if (column.role == ColumnRole::carried) {
+            carried_.push_back(column);
+        }
+    }
 }
 
 void TextReport::pupil(const Pupil& pupil) {
@@ -32,9 +41,8 @@ void TextReport::pupil(const Pupil& pupil) {
     text_ += "Zeile "sv;
     appendNumber(text_, pupil.line);
     std::string_view separator = " · "sv;
-    for (const ReportColumn& column : row_.columns()) {
-        const std::string_view cell =
-            column.role == ColumnRole::identifying ? trimmed(pupil.cells[column.index]) : "";
+    for (std::size_t column : identifying_) {
+        const std::string_view cell = trimmed(pupil.cells[column]);
         if (!cell.empty()) {
             text_ += separator;
             appendShown(text_, cell);
@@ -92,9 +100,8 @@ void TextReport::verdicts(const Pupil& pupil) {
 void TextReport::carried(const Pupil& pupil) {
     using namespace std::string_view_literals;
     std::string_view separator = " · "sv;
-    for (const ReportColumn& column : row_.columns()) {
-        const std::string_view cell =
-            column.role == ColumnRole::carried ? trimmed(pupil.cells[column.index]) : "";
+    for (const ReportColumn& column : carried_) {
+        const std::string_view cell = trimmed(pupil.cells[column.index]);
         if (cell.empty()) {
             continue;
         }

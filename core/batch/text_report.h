@@ -38,7 +38,10 @@ class TextReport : public Report {
 
     bool colour_;
     Header header_;
-    RowDescription row_;
+    // The row's identifying columns (by their place in the file) and its carried ones, taken
+    // from its description once per file.
+    std::vector<std::size_t> identifying_;
+    std::vector<ReportColumn> carried_;
     std::string skipped_;  // the lines passed over before the header
     SubjectCounts counts_;
 };
