@@ -88,7 +88,7 @@ bool place(Header& found, std::size_t column, std::size_t choice, std::string& t
         return !bll;
     }
     if (twice.empty()) {
-        twice = message::namedTwice(found, place, column, bll ? "BLL" : slotName(choice));
+        twice = message::namedTwice(found, place, column, slotName(choice));
     }
     return false;
 }

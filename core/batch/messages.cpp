@@ -112,7 +112,7 @@ std::string textAfterQuote(const Header& header, std::size_t column) {
     const std::string shown =
         slot != header.slotColumns.end()
             ? std::string(slotName(std::size_t(slot - header.slotColumns.begin())))
-        : column == header.bllColumn ? "BLL"
+        : column == header.bllColumn ? std::string(slotName(kExamSlots))
         : name.empty()               ? number(column + 1)
                                      : quoted(name);
     return concat({"Spalte ", shown, ": Nach dem schließenden Anführungszeichen folgt noch Text."});
@@ -137,8 +137,7 @@ std::string extraCells(std::size_t width, std::span<const std::string_view> cell
 
 std::string unknownName(std::size_t slot, std::string_view cell, const UnknownName* why) {
     const bool field = slot == kExamSlots;
-    const std::string start =
-        concat({"Spalte ", field ? std::string_view("BLL") : slotName(slot), ": ", quoted(cell)});
+    const std::string start = concat({"Spalte ", slotName(slot), ": ", quoted(cell)});
     if (why == nullptr) {
         return start + (field ? " ist kein Aufgabenfeld; ohne BLL bleibt die Zelle leer."
                               : " ist kein Fach; eine noch nicht gewählte Prüfung bleibt leer.");

@@ -40,7 +40,7 @@ std::string groupsNamed() {
 }  // namespace
 
 std::string_view countColumnName(std::size_t column) {
-    return column < kExamSlots ? slotName(column) : column == kBllCountColumn ? "BLL" : kTotal;
+    return column <= kExamSlots ? slotName(column) : kTotal;
 }
 
 void SubjectCounts::count(const Pupil& pupil) {
@@ -100,13 +100,13 @@ std::vector<CountLine> SubjectCounts::lines() const {
 
 void appendCountsText(std::string& out, const SubjectCounts& counts) {
     const std::vector<CountLine> lines = counts.lines();
-    std::size_t nameWidth = shownWidth("Fach");
+    std::size_t nameWidth = shownWidth(kSubjectHeading);
     for (const CountLine& line : lines) {
         nameWidth = std::max(nameWidth, shownWidth(line.name));
     }
     const std::size_t width = std::max(kTotal.size(), number(lines.back().cells.back()).size());
     out += std::string(kCountsTitle) + " (" + groupsNamed() + "):\n";
-    pad(out, nameWidth, "Fach", false);
+    pad(out, nameWidth, kSubjectHeading, false);
     for (std::size_t c = 0; c < kCountColumns; ++c) {
         out += "  ";
         pad(out, width, countColumnName(c), true);
@@ -140,7 +140,9 @@ void appendCountsCsv(std::string& out, const SubjectCounts& counts, char separat
                                        [c](const SlotKind& k) { return k.first + 1 == c; });
         return kind != kSlotKinds.end() ? std::string(kind->heading) : "";
     });
-    row([](std::size_t c) { return std::string(c == 0 ? "Fach" : countColumnName(c - 1)); });
+    row([](std::size_t c) {
+        return std::string(c == 0 ? kSubjectHeading : countColumnName(c - 1));
+    });
     for (const CountLine& line : counts.lines()) {
         row([&line](std::size_t c) {
             const std::size_t n = c == 0 ? 0 : line.cells[c - 1];

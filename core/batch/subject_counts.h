@@ -17,8 +17,9 @@
 
 namespace abitur::batch {
 
-// The table's title, wherever it stands.
+// The table's title, wherever it stands, and the heading of its column of names.
 inline constexpr std::string_view kCountsTitle = "Prüfungen je Fach";
+inline constexpr std::string_view kSubjectHeading = "Fach";
 
 // The table's columns after the name: P1 to P5, the BLL, and each line's total.
 inline constexpr std::size_t kCountColumns = kExamSlots + 2;

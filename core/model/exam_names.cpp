@@ -162,7 +162,8 @@ std::string_view spokenFieldName(ExamField field, bool capital) {
 }
 
 std::string_view slotName(std::size_t slot) {
-    static constexpr std::array<std::string_view, kExamSlots> kNames{"P1", "P2", "P3", "P4", "P5"};
+    static constexpr std::array<std::string_view, kExamSlots + 1> kNames{"P1", "P2", "P3",
+                                                                         "P4", "P5", "BLL"};
     return kNames[slot];
 }
 

@@ -15,7 +15,9 @@ namespace abitur {
 
 inline constexpr std::size_t kExamSlots = 5;  // P1 to P5
 
-// The slot's name in the table and the window: "P1" to "P5". Precondition: slot < kExamSlots.
+// The slot's name in the table and the window: "P1" to "P5", and "BLL" for kExamSlots (the BLL
+// where it stands beside the slots: a column of a table, a message's column).
+// Precondition: slot <= kExamSlots.
 std::string_view slotName(std::size_t slot);
 
 // The kinds of exam, each over its slots, and how each text names it: after its slots for screen

@@ -44,7 +44,7 @@ void appendColumn(std::string& out, const batch::ReportColumn& column) {
     if (column.role == batch::ColumnRole::identifying) {
         appendMember(out, "identity", batch::identityName(column.identity));
     } else if (column.role == batch::ColumnRole::choice) {
-        appendMember(out, "slot", column.slot < kExamSlots ? slotName(column.slot) : "BLL");
+        appendMember(out, "slot", slotName(column.slot));
     } else if (column.role == batch::ColumnRole::verdict) {
         out += ",\"rule\":" + std::to_string(column.index + 1);
     }

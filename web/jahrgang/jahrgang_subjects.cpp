@@ -40,7 +40,7 @@ void showSubjectCounts(const batch::SubjectCounts& counts) {
         }
         field(fields, group);
     }
-    field(fields, "Fach");
+    field(fields, batch::kSubjectHeading);
     for (std::size_t c = 0; c < batch::kCountColumns; ++c) {
         field(fields, batch::countColumnName(c));
     }
