@@ -42,7 +42,8 @@ std::string report(std::string_view table, Options... options) {
 TEST(TextReportTest, OneLinePerPupilThenTheSummary) {
     EXPECT_EQ(
         report<TextReport>(kTable, false),
-        "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mat, Nat\n"
+        "Zeile 2 · Anna Müller, 12a: alle Regeln erfüllt; BLL kann ersetzen: Mathematik (P3) oder "
+        "Naturwissenschaft (P4)\n"
         "Zeile 3 · <img src=x onerror=alert(1)>, 12b: offen: P3 und P4 fehlen; P5 fehlt; "
         "kein Fach des mathematisch-naturwissenschaftlichen Aufgabenfelds; kein Fach des "
         "gesellschaftswissenschaftlichen Aufgabenfelds\n"
@@ -157,6 +158,26 @@ TEST(RowDescriptionTest, TheFilesColumnsIdentifyOrAreCarriedByTheirNames) {
         "Zeile 4 · Ott, 11c: alle Regeln erfüllt · E-Mail: o@x.example\n");
 }
 
+// What the BLL may replace is named by the pupil's own subjects and their slots, in the order of
+// the window's hints; the window names the same ones by its captions.
+TEST(TextReportTest, WhatTheBllMayReplaceIsNamedByThePupilsSubjects) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Deutsch;Englisch;Mathematik;Chemie;Geschichte;MN", "Mathematik (P3) oder Chemie (P4)"},
+        {"Mathematik;Englisch;Deutsch;Physik;Ethik;GW", "Deutsch (P3) oder Physik (P4)"},
+        {"Deutsch;Mathematik;Englisch;Geschichte;Kunst;LSK", "Englisch (P3)"},
+        {"Deu;Spr;Mat;Nat;Ges;MN", "Mathematik (P3) oder Naturwissenschaft (P4)"},
+        {"Deutsch;Englisch;Mathematik;Physik;Geschichte;", ""},
+    };
+    for (const auto& [choice, words] : cases) {
+        SCOPED_TRACE(choice);
+        const test::ReadTable table =
+            test::readTable("P1;P2;P3;P4;P5;BLL\n" + std::string(choice) + "\n");
+        ASSERT_EQ(table.pupils.size(), 1u);
+        EXPECT_EQ(test::replaceable(table.pupils[0]), words);
+        EXPECT_EQ(test::hintList(table.pupils[0].result).empty(), std::string(words).empty());
+    }
+}
+
 TEST(TextReportTest, ColourOnlyMarksTheVerdicts) {
     const std::string coloured = report<TextReport>(kTable, true);
     EXPECT_NE(coloured.find("12a: \x1b[32malle Regeln erfüllt\x1b[0m;"), std::string::npos);
@@ -222,7 +243,7 @@ TEST(CsvReportTest, TheInputsColumnsThenTheResultRulesHintsAndError) {
               "\"Mindestens zwei Prüfungen in Deutsch, Fremdsprache oder Mathematik\","
               "kann ersetzen,Fehler\r\n"
               "\"Meier, Anna\",Deu,Spr,Mat,Nat,Ges,MN,alle Regeln erfüllt,ja,ja,ja,ja,ja,ja,ja,"
-              "\"Mat, Nat\",\r\n"
+              "Mathematik (P3) oder Naturwissenschaft (P4),\r\n"
               "Ben,Deu,Englich,,,,,Fehler: Spalte P2: „Englich“ ist kein bekanntes Fach (am "
               "nächsten kommt „Englisch“).,,,,,,,,,\"Zeile 3, Spalte P2: „Englich“ ist kein "
               "bekanntes Fach (am nächsten kommt „Englisch“).\"\r\n");
@@ -262,7 +283,7 @@ TEST(CsvReportTest, ReadBackItGivesTheSamePupilsAndVerdicts) {
         const std::string name =
             before.cells[0].starts_with("=") ? "'" + before.cells[0] : before.cells[0];
         EXPECT_EQ(after.cells[0], name);
-        EXPECT_EQ(after.cells[16], test::hintList(before.result));
+        EXPECT_EQ(after.cells[16], test::replaceable(before));
         EXPECT_EQ(after.cells[17], before.error);
     }
 }

@@ -20,6 +20,7 @@ struct ReadPupil {
     std::string error;
     std::string problems;
     CheckResult result;
+    Choice choice;  // what the model evaluated, when checked
 };
 
 struct ReadTable {
@@ -38,7 +39,8 @@ class CollectingSink : public YearGroupSink {
                                  {pupil.cells.begin(), pupil.cells.end()},
                                  std::string(pupil.error),
                                  std::string(pupil.problems),
-                                 pupil.result});
+                                 pupil.result,
+                                 pupil.choice});
     }
 
   private:
@@ -65,6 +67,13 @@ inline std::string verdictDigits(const CheckResult& r) {
     for (std::size_t rule = 0; rule < kRuleCount; ++rule) {
         text += r.*kRuleVerdicts[rule] ? char('1' + rule) : '-';
     }
+    return text;
+}
+
+// What the reports say the BLL may replace.
+inline std::string replaceable(const ReadPupil& pupil) {
+    std::string text;
+    appendReplaceable(text, pupil.result, pupil.choice);
     return text;
 }
 

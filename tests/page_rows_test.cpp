@@ -50,10 +50,9 @@ TEST(PageRowsTest, EachFieldOfARowIsTheColumnTheDescriptionNamesThere) {
         << json;
     const std::vector<std::string> roles = members(json, "role");
     const std::vector<std::string> expected{
-        "status",  "identifying", "identifying", "carried", "choice",  "choice",
-        "choice",  "choice",      "choice",      "choice",  "result",  "verdict",
-        "verdict", "verdict",     "verdict",     "verdict", "verdict", "verdict",
-        "hint",    "error"};
+        "status",  "identifying", "identifying", "carried", "choice",  "choice",  "choice",
+        "choice",  "choice",      "choice",      "result",  "verdict", "verdict", "verdict",
+        "verdict", "verdict",     "verdict",     "verdict", "hint",    "error"};
     EXPECT_EQ(roles, expected);
     const std::vector<std::string> heads = members(json, "head");
     EXPECT_EQ(heads[3], R"(Bemerkung \"intern\")") << "a quote in a head escaped";
@@ -71,6 +70,7 @@ TEST(PageRowsTest, EachFieldOfARowIsTheColumnTheDescriptionNamesThere) {
         read.error = pupil.error;
         read.problems = pupil.problems;
         read.result = pupil.result;
+        read.choice = pupil.choice;
         appendRowFields(bytes, row, read);
     }
     const std::vector<std::string> fields = fieldsOf(bytes);
@@ -87,7 +87,7 @@ TEST(PageRowsTest, EachFieldOfARowIsTheColumnTheDescriptionNamesThere) {
     EXPECT_EQ(at(0, "carried"), "krank, ab Mai") << "a line break shown as a blank";
     EXPECT_EQ(at(0, "result"), "alle Regeln erfüllt");
     EXPECT_EQ(at(0, "verdict", 6), "ja");
-    EXPECT_EQ(at(0, "hint"), "Mat, Nat");
+    EXPECT_EQ(at(0, "hint"), "Mathematik (P3) oder Naturwissenschaft (P4)");
     EXPECT_EQ(at(1, "status"), "error");
     EXPECT_EQ(at(1, "identifying", 1), "Ott");
     EXPECT_EQ(at(1, "verdict"), "");

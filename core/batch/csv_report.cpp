@@ -122,7 +122,7 @@ void CsvReport::addedCell(const ReportColumn& column, const Pupil& pupil) {
         case ColumnRole::hint:
             words_.clear();
             if (checked) {
-                appendHintList(words_, pupil.result);
+                appendReplaceable(words_, pupil.result, pupil.choice);
             }
             cell(words_);
             break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "exam_names.h"
 #include "rule_evaluation.h"
 #include "year_group.h"
 
@@ -36,6 +37,36 @@ inline void appendHintList(std::string& out, const CheckResult& result) {
             out += out.size() > start ? ", " : "";
             out += hint;
         }
+    }
+}
+
+// Appends what the BLL may replace as the reports and the page name it: each subject whose hint
+// the window shows, by the pupil's own subject and its slot, in the order of the hint buttons,
+// the last after " oder ": "Mathematik (P3) oder Biologie (P4)". Nothing when the BLL is not
+// assigned or may replace nothing. Precondition: `choice` is the choice evaluated to `result`.
+inline void appendReplaceable(std::string& out, const CheckResult& result, const Choice& choice) {
+    std::string_view named[kHintColumns.size()];
+    std::size_t slots[kHintColumns.size()];
+    std::size_t count = 0;
+    for (std::size_t h = 0; h < kHintColumns.size() && result.hintsRecomputed; ++h) {
+        if (result.hintTexts[h].empty()) {
+            continue;
+        }
+        // A hint is given for a written exam at the basic level: P3 or P4.
+        for (std::size_t s = 2; s < 4; ++s) {
+            const Subject* subject = choice.subjects[s];
+            if (subject != nullptr && subject->column == kHintColumns[h]) {
+                named[count] = subject->name;
+                slots[count++] = s;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i == 0 ? "" : i + 1 == count ? " oder " : ", ";
+        out += named[i];
+        out += " (";
+        out += slotName(slots[i]);
+        out += ')';
     }
 }
 

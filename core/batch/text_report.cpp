@@ -90,7 +90,7 @@ void TextReport::verdicts(const Pupil& pupil) {
     }
     if (result.hintsRecomputed) {
         std::string hints;
-        appendHintList(hints, result);
+        appendReplaceable(hints, result, pupil.choice);
         text_ += hints.empty() ? "; die BLL kann keine Prüfung ersetzen" : "; BLL kann ersetzen: ";
         text_ += hints;
     }

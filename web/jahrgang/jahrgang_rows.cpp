@@ -92,7 +92,7 @@ void appendRowFields(std::string& out, const batch::RowDescription& row,
                 break;
             case batch::ColumnRole::hint:
                 if (checked) {
-                    batch::appendHintList(out, pupil.result);
+                    batch::appendReplaceable(out, pupil.result, pupil.choice);
                 }
                 break;
             case batch::ColumnRole::error:
