@@ -8,7 +8,8 @@
 // Nothing is stored or sent.
 //
 // Bound by the page's C++ once the view is (jahrgang_pupil.cpp), so it adopts its part itself.
-// Needs of the view (jahrgang_view.js): file, fieldsOf and adopt. Needs of the window: its entries
+// Needs of the view (jahrgang_view.js): file, all, source (the rows' description), fieldsOf and
+// adopt. Needs of the window: its entries
 // forget() and click(place) (web/page/main.cpp), which the C++ hands over, and its interface
 // pageWindow (web/page/page_dom.js): placeAbove, hush.
 // Gives: pupilChoices (for the page's C++) and pupilButton (for jahrgang_table.js and
@@ -55,12 +56,21 @@ function jahrgangPupil(view, forget, click) {
         return names.join(', ');
     }
 
-    function open(button, places, names) {
+    // The choice of row `index` as the file writes it, each cell after its slot:
+    // "P1 Deutsch, P2 Englisch, P3 Ma, P4 Biologie, P5 ev. Re, BLL MN".
+    function choiceOf(index) {
+        const fields = view.all[index].fields;
+        return view.source.columns.map((column, field) =>
+            (column.role === 'choice' && fields[field].trim() ? `${column.slot} ${fields[field].trim()}` : ''))
+            .filter(Boolean).join(', ');
+    }
+
+    function open(button, index, names) {
         forget();
-        places.trim().split(' ').forEach((place) => click(Number(place)));
+        choices[index].trim().split(' ').forEach((place) => click(Number(place)));
         // The verdicts' sentences of the clicks say nothing the line does not.
         pageWindow.hush();
-        named.textContent = `Im Fenster: die Wahl von ${names} aus „${view.file}“. ` +
+        named.textContent = `Im Fenster: die Wahl von ${names} aus „${view.file}“ (${choiceOf(index)}). ` +
             'Was hier geklickt wird, ändert die Tabelle nicht.';
         opened = button;
         location.hash = kHash;
@@ -78,7 +88,7 @@ function jahrgangPupil(view, forget, click) {
         button.id = `pupil-open-${index}`;
         button.textContent = 'im Fenster zeigen';
         button.setAttribute('aria-label', `im Fenster zeigen: ${names}`);
-        button.addEventListener('click', () => open(button, choices[index], names));
+        button.addEventListener('click', () => open(button, index, names));
         row.querySelector('td.window').appendChild(button);
     }
 

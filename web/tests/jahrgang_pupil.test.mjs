@@ -116,6 +116,8 @@ function subjectsInPage() {
 // Runs in the page: each row with "im Fenster zeigen": its button's id and name, the rules it
 // meets (numbered from 1, by the verdict cells' words) and its hints (the cell after the button's).
 function pupilsInPage() {
+    const heads = [...document.querySelectorAll('#jahrgang-table thead th')];
+    const choices = heads.flatMap((cell, i) => (cell.className === 'choice' ? [i] : []));
     return [...document.querySelectorAll('#jahrgang-table .pupil-open')].map((button) => {
         const row = button.closest('tr');
         const verdicts = [...row.querySelectorAll('td.ja, td.nein')];
@@ -126,6 +128,8 @@ function pupilsInPage() {
             names: [...row.querySelectorAll('th')].map((cell) => cell.textContent),
             met: verdicts.flatMap((cell, i) => (cell.className === 'ja' ? [i + 1] : [])),
             hints: row.querySelector('td.window').nextElementSibling.textContent,
+            choice: choices.filter((i) => row.cells[i].textContent.trim())
+                .map((i) => `${heads[i].textContent} ${row.cells[i].textContent.trim()}`).join(', '),
         };
     });
 }
@@ -161,12 +165,16 @@ test(`${engine}: each pupil in the window as if the choice were clicked in; back
         const place = await session.evaluate(placeInPage, '#fenster');
         assert.deepEqual(place, {
             hash: '#fenster', view: false, window: true, focus: 'pupil-line',
-            line: `Im Fenster: die Wahl von ${pupil.names.join(', ')} aus „jahrgang-beispiel.csv“. `
+            line: `Im Fenster: die Wahl von ${pupil.names.join(', ')} aus „jahrgang-beispiel.csv“ (${pupil.choice}). `
                 + 'Was hier geklickt wird, ändert die Tabelle nicht.',
         });
         const state = await seen(session.evaluate.bind(session));
         assert.deepEqual(state.met, pupil.met, pupil.name);
-        assert.equal(state.hints.filter(Boolean).join(', '), pupil.hints, pupil.name);
+        // The row names what the BLL may replace by the pupil's subjects in P3 and P4, the window
+        // by its captions: as many of them.
+        const named = pupil.hints ? pupil.hints.split(/, | oder /) : [];
+        assert.equal(state.hints.filter(Boolean).length, named.length, pupil.name);
+        assert.ok(named.every((entry) => /^\S.* \(P[34]\)$/.test(entry)), pupil.hints);
         assert.deepEqual(state.notOneOfPair, []);
         states.push(state);
         if (i % 3 === 2) {
