@@ -18,7 +18,9 @@ function jahrgangSwitch(view) {
     const groupLabel = document.getElementById('jahrgang-group-label');
     const collator = new Intl.Collator('de', { numeric: true, sensitivity: 'base' });
     let sorted = null;  // {column, direction: 1 or -1}, or null for the file's order
-    const kAll = '';    // the group choice's value for all groups
+    // The group choice's value for all groups: a NUL, which no cell holds (the fields are
+    // separated by it), so that an empty group, "(leer)", is a choice of its own.
+    const kAll = '\0';
 
     const groupColumn = () => view.columns && view.columns.group;
     function passes(record) {

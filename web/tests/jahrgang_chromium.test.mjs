@@ -526,9 +526,26 @@ test('sorting by an identifying column and choosing a tutor group; the count fol
         await page.check('#jahrgang-open-only');
         const open = await state();
         assert.ok(open.names.length < 23 && open.count === `${open.names.length} von 113 Zeilen gezeigt.`, open.count);
-        await page.selectOption('#jahrgang-group', '');
+        await page.selectOption('#jahrgang-group', { label: 'alle' });
         await page.uncheck('#jahrgang-open-only');
         assert.equal((await state()).count, '113 von 113 Zeilen gezeigt.');
+    });
+});
+
+test('the group choice "(leer)" shows the rows whose group is empty, "alle" every row', async () => {
+    await withPage({}, async (session, page) => {
+        const choice = 'Deu;Spr;Mat;Nat;Ges';
+        await handOver(page, 'tutor.csv', encode(`Name;Tutor;P1;P2;P3;P4;P5\nAnna;T1;${choice}\nBen;;${choice}\nCarl;T2;${choice}\n`));
+        const shown = () => page.evaluate(() => ({
+            names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
+            count: document.getElementById('jahrgang-count').textContent,
+        }));
+        assert.deepEqual(await page.evaluate(() => [...document.getElementById('jahrgang-group').options].map((o) => o.text)),
+            ['alle', '(leer)', 'T1', 'T2']);
+        await page.selectOption('#jahrgang-group', { label: '(leer)' });
+        assert.deepEqual(await shown(), { names: ['Ben'], count: '1 von 3 Zeilen gezeigt.' });
+        await page.selectOption('#jahrgang-group', { label: 'alle' });
+        assert.deepEqual(await shown(), { names: ['Anna', 'Ben', 'Carl'], count: '3 von 3 Zeilen gezeigt.' });
     });
 });
 
@@ -649,7 +666,7 @@ test('150,000 lines, each pupil in a class of its own: read and summed up, every
             const values = [...document.getElementById('jahrgang-group').options].map((option) => option.value);
             return { label: label.hidden ? null : label.firstChild.textContent, count: values.length, first: values.slice(0, 3), last: values.at(-1) };
         });
-        assert.deepEqual(choice, { label: 'Klasse: ', count: 150001, first: ['', 'K1', 'K2'], last: 'K150000' });
+        assert.deepEqual(choice, { label: 'Klasse: ', count: 150001, first: ['\0', 'K1', 'K2'], last: 'K150000' });
         assert.deepEqual(session.problems, []);
     });
 });
