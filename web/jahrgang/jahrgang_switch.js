@@ -116,19 +116,28 @@ function jahrgangSwitch(view) {
             view.afterFrame(() => prepareKeys(all, at));
     }
 
-    // The records in the sort's order, the file's order among equal ones.
+    // The records in the sort's order: by the column sorted by, in its direction; among equal
+    // ones by the other identifying columns, in their order and ascending (a tutor group by its
+    // pupils' names); then in the file's order.
     function sortedRecords(records) {
-        const field = sorted.column.field;
+        const fields = [sorted.column.field].concat(view.columns.list
+            .filter((c) => c.kind === 'pupil' && c !== sorted.column).map((c) => c.field));
         const direction = sorted.direction;
         const byFile = (a, b) => a.index - b.index;
-        if (!view.windowed()) {
-            return records.slice().sort((a, b) =>
-                direction * collator.compare(a.fields[field], b.fields[field]) || byFile(a, b));
-        }
-        const keyed = records.map((record) => ({ key: keyOf(record, field), record }));
-        keyed.sort((a, b) =>
-            (a.key < b.key ? -direction : a.key > b.key ? direction : 0) || byFile(a.record, b.record));
-        return keyed.map((entry) => entry.record);
+        const byKeys = (compare) => (a, b) => {
+            for (let k = 0; k < fields.length; ++k) {
+                const order = compare(a, b, fields[k]);
+                if (order)
+                    return k === 0 ? direction * order : order;
+            }
+            return byFile(a, b);
+        };
+        if (!view.windowed())
+            return records.slice().sort(byKeys((a, b, field) => collator.compare(a.fields[field], b.fields[field])));
+        return records.slice().sort(byKeys((a, b, field) => {
+            const x = keyOf(a, field), y = keyOf(b, field);
+            return x < y ? -1 : x > y ? 1 : 0;
+        }));
     }
 
     // Puts the rows that pass into the table anew, in the chosen order (jahrgang_table.js: the

@@ -33,7 +33,7 @@ const encode = (text) => [...Buffer.from(text, 'utf8')];
 const kToolMs = 30000;
 
 const sessions = new Set();
-const stopWatchdog = startWatchdog(180000, () => Promise.all([...sessions].map((s) => s.close())));
+const stopWatchdog = startWatchdog(240000, () => Promise.all([...sessions].map((s) => s.close())));
 after(async () => {
     await Promise.all([...sessions].map((s) => s.close()));
     stopWatchdog();
@@ -517,6 +517,16 @@ test('sorting by an identifying column and choosing a tutor group; the count fol
         const down = await state();
         assert.deepEqual(down.sort, ['descending']);
         assert.deepEqual(down.names, [...up.names].reverse().sort((a, b) => german.compare(b, a)));
+        // By tutor, each tutor's pupils by name (then given name): the other identifying columns
+        // are the next keys.
+        await page.getByRole('button', { name: 'Tutor', exact: true }).click();
+        const rows = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+            .map((row) => [row.cells[2].textContent, row.cells[0].textContent, row.cells[1].textContent]));
+        const byKeys = (a, b) => german.compare(a[0], b[0]) || german.compare(a[1], b[1]) || german.compare(a[2], b[2]);
+        assert.deepEqual(rows, [...rows].sort(byKeys));
+        assert.notDeepEqual(rows.map((row) => row[1]), [...rows.map((row) => row[1])].sort(german.compare));
+        await page.getByRole('button', { name: 'Name', exact: true }).click();
+        await page.getByRole('button', { name: 'Name', exact: true }).click();
         assert.equal(await page.textContent('#jahrgang-group-label span'), 'Tutor: ');
         await page.selectOption('#jahrgang-group', 'Ber');
         const ber = await state();
