@@ -1,32 +1,13 @@
 #include "jahrgang_rows.h"
 
-#include <cstdio>
-
 #include "cell_text.h"
+#include "json_string.h"
 #include "messages.h"
 #include "report_columns.h"
 
 namespace abitur::web::jahrgang {
 
 namespace {
-
-// The text as a JSON string: quotes, backslashes and control characters escaped.
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 void appendMember(std::string& out, std::string_view name, std::string_view value) {
     out += ",";

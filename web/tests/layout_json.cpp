@@ -10,27 +10,18 @@
 #include <string_view>
 
 #include "accessible_names.h"
+#include "json_string.h"
 #include "layout.h"
 
 namespace {
 
 using namespace abitur;
 
+// The text as a JSON string.
 std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
+    std::string out;
+    web::appendJsonString(out, text);
+    return out;
 }
 
 const char* kindName(layout::Kind kind) {
