@@ -2,11 +2,12 @@
 // printout all walk: which field of a row each column shows, under which head, of which kind,
 // each found by its role in the description of the rows that the page's C++ gives. In this
 // order: the columns that identify the pupil (as the core decided from their names, at most
-// three; a running number only when nothing else identifies), kept at the left and heading the rows; the
-// result in words; the choice (P1 to P5, BLL); the rules, one sign each under the rule's number,
-// the rule's name for screen readers and as the head's title; the button that shows the pupil's
-// choice in the window (jahrgang_pupil.js); the hints; then every other column
-// of the file (a remark, an e-mail address). A column of the file that is empty in every row is
+// three; a running number only when nothing else identifies), kept at the left and heading the
+// rows; the result in words; the rules, one sign each under the rule's number, the rule's name
+// for screen readers and as the head's title (so that a row's name, result and signs fit a
+// laptop's screen together); the choice under its slot (P1 to P5, BLL), the file's own head as
+// its title; the button that shows the pupil's choice in the window (jahrgang_pupil.js); the
+// hints; then every other column of the file (a remark, an e-mail address). A column of the file that is empty in every row is
 // left out (the reports keep it), and so is the error column: the result gives the error in full.
 //
 // Needs: nothing of the view (jahrgang_view.js); works on what it is given.
@@ -56,9 +57,13 @@ function jahrgangColumns() {
             extra);
         const list = pinned.map((field) => column(field, 'pupil'))
             .concat(fieldsOf('result').map((field) => column(field, 'result')))
-            .concat(fieldsOf('choice').filter((field) => used[field]).map((field) => column(field, 'choice')))
             .concat(fieldsOf('verdict').map((field) =>
                 column(field, 'rule', { head: String(columns[field].rule), title: columns[field].head })))
+            .concat(fieldsOf('choice').filter((field) => used[field]).map((field) =>
+                column(field, 'choice', {
+                    head: columns[field].slot,
+                    title: columns[field].head === columns[field].slot ? '' : columns[field].head,
+                })))
             .concat([{ field: -1, head: 'Fenster', title: '', kind: 'window', sample: 'im Fenster zeigen' }])
             .concat(fieldsOf('hint').filter((field) => used[field]).map((field) => column(field, 'hints')));
         // The file's other columns, in the file's order; the error stays out (the result says it).
@@ -70,9 +75,9 @@ function jahrgangColumns() {
         return { list, group: list.find((c) => c.group) };
     }
 
-    // Whether a column is on the printed worklist: the identifying columns, the result and the
-    // choice.
-    const onPaper = (column) => ['pupil', 'result', 'choice'].includes(column.kind);
+    // Whether a column is on the printed worklist: the identifying columns, the result, the choice
+    // and what the BLL may replace.
+    const onPaper = (column) => ['pupil', 'result', 'choice', 'hints'].includes(column.kind);
 
     return { makeColumns, onPaper };
 }

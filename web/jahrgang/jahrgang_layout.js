@@ -29,33 +29,55 @@ function jahrgangLayout(view) {
         };
     }
 
-    function longestTexts(queue, list) {
-        return list.map((column) => {
-            let longest = column.sample || '';
-            for (const fields of queue) {
-                if (column.field >= 0 && fields[column.field].length > longest.length)
-                    longest = fields[column.field];
+    // A column's longest text and its longest words (by their letters; those within two
+    // letters of the longest are measured), which no column breaks inside.
+    const kWordSlack = 2;
+    function longestOf(queue, column) {
+        let text = column.sample || '';
+        const words = new Set();
+        let most = 0;
+        const add = (word) => {
+            if (word.length + kWordSlack < most)
+                return;
+            if (word.length > most) {
+                most = word.length;
+                for (const known of words) {
+                    if (known.length + kWordSlack < most)
+                        words.delete(known);
+                }
             }
-            return longest;
-        });
+            words.add(word);
+        };
+        for (const fields of queue) {
+            const cell = column.field >= 0 ? fields[column.field] : '';
+            if (cell.length > text.length)
+                text = cell;
+            for (const word of cell.split(/\s+/))
+                add(word);
+        }
+        return { text, words: [...words] };
     }
 
+    // Each column as wide as its longest text, up to its kind's widest; never narrower than its
+    // longest word (nor its head's).
     function measureColumns(queue, list) {
-        const longest = longestTexts(queue, list);
         const sizes = measures();
         const context = document.createElement('canvas').getContext('2d');
-        return list.map((column, j) => {
+        const width = (text) => context.measureText(text).width;
+        return list.map((column) => {
             if (column.kind === 'rule')
                 return sizes.rule;
+            const longest = longestOf(queue, column);
             context.font = `bold ${sizes.font}`;
-            let width = context.measureText(column.head).width +
-                (column.kind === 'pupil' ? sizes.sort : 0);
+            const head = Math.max.apply(null, column.head.split(/\s+/).map(width)) +
+                (column.kind === 'pupil' || column.kind === 'result' ? sizes.sort : 0);
             context.font = sizes.font;
-            width = Math.max(width, context.measureText(longest[j]).width);
+            const word = Math.max.apply(null, [head].concat(longest.words.map(width)));
             const widest = column.kind === 'result' ? sizes.result :
                 column.kind === 'choice'                 ? sizes.choice :
                                                            sizes.widest;
-            return Math.ceil(Math.min(widest, Math.max(sizes.narrowest, width + sizes.cell)));
+            const text = Math.min(widest, Math.max(width(longest.text), word));
+            return Math.ceil(Math.max(sizes.narrowest, word, text) + sizes.cell);
         });
     }
 

@@ -1,67 +1,38 @@
-// Which rows show, and in which order: the switch that shows only the rows with an open rule or
-// an error, the choice of one class or tutor group (the values of the group's column), and the
-// sort by an identifying column (a click on its head, again for the other way, announced as
-// aria-sort). The controls and the rows always agree, also with a state the browser restored;
-// the line below them says how many rows show of how many. Rows that do not show are not in the
-// table at all, so that the browser's find and screen readers meet exactly the rows seen.
+// The order of the rows shown and their placing: the sort by a column of the head (a click on its
+// button, again for the other way, announced as aria-sort): by an identifying column; by the
+// result (errors, then rules open, then all met); by a rule (its open ones first). Among equal
+// ones the other identifying columns decide, in their order and ascending (a tutor group by its
+// pupils' names), then the file's order. After each choice of a filter (jahrgang_filter.js) or
+// sort the rows that pass are put into the table anew, and the line below the choices says
+// what shows, how many of how many. Rows that do not show are not in the table at all, so that
+// the browser's find and screen readers meet exactly the rows seen.
 //
-// Needs of the view (jahrgang_view.js): its state (queue, all, shown, columns), kTaskMs,
-// windowed, number and afterFrame; place (jahrgang_table.js), whose head's sort buttons name
-// their column by its place in the list of columns (data-column).
-// Gives: arrange, groupChoice and count.
+// Needs of the view (jahrgang_view.js): its state (all, shown, columns, source), kTaskMs,
+// windowed, number and afterFrame; place and statusOf (jahrgang_table.js), whose head's sort
+// buttons name their column by its place in the list of columns (data-column); passes and
+// filterWords (jahrgang_filter.js).
+// Gives: arrange and count.
 /* exported jahrgangSwitch */
 
 function jahrgangSwitch(view) {
     const table = document.getElementById('jahrgang-table');
-    const openOnly = document.getElementById('jahrgang-open-only');
-    const group = document.getElementById('jahrgang-group');
-    const groupLabel = document.getElementById('jahrgang-group-label');
     const collator = new Intl.Collator('de', { numeric: true, sensitivity: 'base' });
     let sorted = null;  // {column, direction: 1 or -1}, or null for the file's order
-    // The group choice's value for all groups: a NUL, which no cell holds (the fields are
-    // separated by it), so that an empty group, "(leer)", is a choice of its own.
-    const kAll = '\0';
-
-    const groupColumn = () => view.columns && view.columns.group;
-    function passes(record) {
-        const column = groupColumn();
-        return (!openOnly.checked || !view.isMet(record.fields)) &&
-            (group.value === kAll || !column || record.fields[column.field] === group.value);
-    }
-
-    // The group choice for a file: its label the group column's name, one entry per value (put
-    // in one by one: a file chosen by mistake may have a value on every line).
-    function groupChoice() {
-        const column = groupColumn();
-        groupLabel.hidden = !column;
-        const options = document.createDocumentFragment();
-        options.appendChild(new Option('alle', kAll));
-        if (column) {
-            groupLabel.firstChild.textContent = `${column.head}: `;
-            const values = new Set(view.queue.map((fields) => fields[column.field]));
-            for (const value of [...values].sort(collator.compare))
-                options.appendChild(new Option(value || '(leer)', value));
-        }
-        group.replaceChildren(options);
-        sorted = null;
-    }
 
     function count() {
         const element = document.getElementById('jahrgang-count');
-        const all = view.all.length;
-        const shown = view.shown.length;
-        let text = `${view.number(shown)} von ${view.number(all)} Zeilen gezeigt.`;
-        if (!shown && all && openOnly.checked && group.value === kAll)
-            text += ' Keine Zeile hat eine offene Regel oder einen Fehler.';
-        element.textContent = table.hidden ? '' : text;
+        const words = view.filterWords();
+        const shown = `${view.number(view.shown.length)} von ${view.number(view.all.length)} Zeilen gezeigt.`;
+        element.textContent = table.hidden ? '' : words ? `${words}: ${shown}` : shown;
     }
 
     // The column that a sort button of the head sorts by.
     const columnOf = (button) => view.columns.list[Number(button.dataset.column)];
 
     function markSort() {
-        for (const cell of table.querySelectorAll('thead th.pupil')) {
-            if (sorted && sorted.column === columnOf(cell.firstChild))
+        for (const button of table.querySelectorAll('thead button.sort')) {
+            const cell = button.parentNode;
+            if (sorted && sorted.column === columnOf(button))
                 cell.setAttribute('aria-sort', sorted.direction > 0 ? 'ascending' : 'descending');
             else
                 cell.removeAttribute('aria-sort');
@@ -116,28 +87,40 @@ function jahrgangSwitch(view) {
             view.afterFrame(() => prepareKeys(all, at));
     }
 
-    // The records in the sort's order: by the column sorted by, in its direction; among equal
-    // ones by the other identifying columns, in their order and ascending (a tutor group by its
-    // pupils' names); then in the file's order.
-    function sortedRecords(records) {
-        const fields = [sorted.column.field].concat(view.columns.list
-            .filter((c) => c.kind === 'pupil' && c !== sorted.column).map((c) => c.field));
-        const direction = sorted.direction;
-        const byFile = (a, b) => a.index - b.index;
-        const byKeys = (compare) => (a, b) => {
-            for (let k = 0; k < fields.length; ++k) {
-                const order = compare(a, b, fields[k]);
-                if (order)
-                    return k === 0 ? direction * order : order;
-            }
-            return byFile(a, b);
+    // The rank of a row by a result's or a rule's column: what needs work first.
+    function rankOf(column) {
+        const statuses = view.source.statuses;
+        if (column.kind === 'result') {
+            return (record) => {
+                const status = view.statusOf(record.fields);
+                return status === statuses.error ? 0 : status === statuses.open ? 1 : 2;
+            };
+        }
+        return (record) => {
+            const verdict = record.fields[column.field];
+            return verdict === 'nein' ? 0 : verdict === 'ja' ? 1 : 2;
         };
-        if (!view.windowed())
-            return records.slice().sort(byKeys((a, b, field) => collator.compare(a.fields[field], b.fields[field])));
-        return records.slice().sort(byKeys((a, b, field) => {
+    }
+
+    // The records in the sort's order: by the column sorted by, in its direction; among equal
+    // ones by the other identifying columns, in their order and ascending; then in the file's
+    // order. A table of more rows than a year group has compares the prepared keys.
+    function sortedRecords(records) {
+        const first = sorted.column;
+        const fields = view.columns.list.filter((c) => c.kind === 'pupil' && c !== first).map((c) => c.field);
+        const byText = view.windowed() ? (a, b, field) => {
             const x = keyOf(a, field), y = keyOf(b, field);
             return x < y ? -1 : x > y ? 1 : 0;
-        }));
+        } : (a, b, field) => collator.compare(a.fields[field], b.fields[field]);
+        const rank = first.kind === 'pupil' ? null : rankOf(first);
+        const byFirst = rank ? (a, b) => rank(a) - rank(b) : (a, b) => byText(a, b, first.field);
+        const direction = sorted.direction;
+        return records.slice().sort((a, b) => {
+            let order = direction * byFirst(a, b);
+            for (let k = 0; !order && k < fields.length; ++k)
+                order = byText(a, b, fields[k]);
+            return order || a.index - b.index;
+        });
     }
 
     // Puts the rows that pass into the table anew, in the chosen order (jahrgang_table.js: the
@@ -145,7 +128,7 @@ function jahrgangSwitch(view) {
     function arrange(first, done) {
         if (!view.columns)
             return;
-        const records = view.all.filter(passes);
+        const records = view.all.filter(view.passes);
         view.place(sorted ? sortedRecords(records) : records, first === true, done || (() => {}));
         if (first === true && view.windowed())
             view.afterFrame(() => prepareKeys(view.all, 0));
@@ -161,8 +144,12 @@ function jahrgangSwitch(view) {
         sorted = { column, direction: sorted && sorted.column === column ? -sorted.direction : 1 };
         arrange();
     });
-    openOnly.addEventListener('change', () => arrange());
-    group.addEventListener('change', () => arrange());
+    // A new file's sort is the file's order.
+    const unsort = () => { sorted = null; };
+    document.getElementById('jahrgang-controls').addEventListener('change', (event) => {
+        if (event.target.tagName === 'SELECT')
+            arrange();
+    });
 
-    return { arrange, groupChoice, count };
+    return { arrange, count, hooks: { clear: unsort } };
 }

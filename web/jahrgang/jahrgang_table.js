@@ -39,9 +39,11 @@ function jahrgangTable(view) {
     const statusOf = (fields) => fields[status];
     const isMet = (fields) => fields[status] === view.source.statuses.met;
 
-    // The head's cell of each column: a rule's number with its name as title and for screen
-    // readers; an identifying column's name on a button that sorts by it (jahrgang_switch.js),
-    // which knows its column by its place in the list of columns (data-column).
+    // The head's cell of each column: its head, and the full name (a rule's, the file's head of
+    // a choice) as title and for screen readers. An identifying column's, the result's and each
+    // rule's head is a button that sorts by it (jahrgang_switch.js), which knows its column by its
+    // place in the list of columns (data-column).
+    const sortable = ['pupil', 'result', 'rule'];
     function headCell(column, place) {
         const cell = document.createElement('th');
         cell.scope = 'col';
@@ -51,13 +53,15 @@ function jahrgangTable(view) {
             cell.title = column.title;
             cell.setAttribute('aria-label', column.title);
         }
-        if (column.kind === 'pupil') {
+        if (sortable.includes(column.kind)) {
             cell.dataset.head = column.head;  // for the printout (jahrgang.css)
             const button = cell.appendChild(document.createElement('button'));
             button.type = 'button';
             button.className = 'sort';
             button.textContent = column.head;
             button.dataset.column = place;
+            if (column.kind === 'rule')
+                button.setAttribute('aria-label', `Regel ${column.head}: ${column.title}`);
         } else {
             cell.textContent = column.head;
         }
@@ -95,8 +99,10 @@ function jahrgangTable(view) {
                 cell.scope = 'row';
             cell.setAttribute('role', heads ? 'rowheader' : 'cell');
             const text = column.field < 0 ? '' : fields[column.field];
-            if (column.kind === 'rule' || column.kind === 'result' || column.kind === 'window')
-                cell.className = column.kind === 'rule' ? text : column.kind;
+            if (column.kind === 'rule')
+                cell.className = text;
+            else if (column.kind === 'result' || column.kind === 'window' || column.kind === 'other')
+                cell.className = column.kind;
             cell.textContent = text;
             row.appendChild(cell);
         }

@@ -17,8 +17,8 @@
 // (jahrgang_pupil.js) once their parts are adopted. Gives the parts: the state and the constants
 // below, adopt, windowed, number, fieldsOf, progress, afterFrame and fileError.
 /* exported jahrgang */
-/* global jahrgangColumns, jahrgangFile, jahrgangLayout, jahrgangLinks, jahrgangPaper, jahrgangReport,
-   jahrgangSubjects, jahrgangSwitch, jahrgangTable, jahrgangWindow */
+/* global jahrgangColumns, jahrgangFile, jahrgangFilter, jahrgangLayout, jahrgangLinks, jahrgangPaper, jahrgangReport,
+   jahrgangScreen, jahrgangSubjects, jahrgangSwitch, jahrgangTable, jahrgangWindow */
 
 const jahrgang = {
     file: '',       // the name of the file read last
@@ -38,9 +38,10 @@ const jahrgang = {
     // The parts whose hooks run on each occasion, in this order:
     hookOrder: {
         // clear(), before the next file: the table (its rows and head; the last file's placing
-        // stops), the rows built near the view, the columns' style, the report, the exams per
-        // subject, the pupils' choices and the line above the window.
-        clear: ['table', 'window', 'layout', 'report', 'subjects', 'pupil'],
+        // stops), the group choices, the sort, the rows built near the view, the columns'
+        // style, the report and the printout, the exams per subject and their section, the pupils' choices and
+        // the line above the window.
+        clear: ['table', 'filter', 'switch', 'window', 'layout', 'report', 'paper', 'subjects', 'screen', 'pupil'],
         // A new address: the links first (the window's notice goes, the view shows or hides,
         // the focus goes to the heading of what shows), then the line above the window for a
         // pupil, which shows at #fenster and takes the focus from the links' heading.
@@ -100,10 +101,12 @@ jahrgang.bind = function(piece, memory, begin, feed, finish) {
         },
         finish,
     }));
+    view.adopt('filter', jahrgangFilter(view));
     view.adopt('switch', jahrgangSwitch(view));
     view.adopt('report', jahrgangReport(view));
     view.adopt('links', jahrgangLinks());
     view.adopt('subjects', jahrgangSubjects(view));
+    view.adopt('screen', jahrgangScreen());
 };
 
 // The line that says how far reading or filling is; hidden when empty.
@@ -158,7 +161,7 @@ jahrgang.showRows = function() {
     document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-summary'));
     if (jahrgang.source && !document.getElementById('jahrgang-table').hidden) {
         jahrgang.buildHead();
-        jahrgang.groupChoice();
+        jahrgang.filterChoices();
         jahrgang.layout(jahrgang.queue);
         jahrgang.records();
         jahrgang.arrange(true, jahrgang.filled);
