@@ -2,11 +2,11 @@
 // their widths, from the longest text in each (capped; longer texts wrap), the identifying
 // columns kept at the left while scrolling sideways (as many as take at most 60 % of the box, at
 // least one); for the phone's blocks each column's head, which a cell shows before its text;
-// on paper only the worklist (the identifying columns, the result and the choice). The texts are
+// on paper only the worklist (onPaper). The texts are
 // measured in the table's font; the other measures are the stylesheet's (jahrgang.css,
 // #jahrgang-table).
 //
-// Needs of the view (jahrgang_view.js): columns and widths (which it sets); onPaper
+// Needs of the view (jahrgang_view.js): columns, widths (which it sets) and kYearGroupMost; onPaper
 // (jahrgang_columns.js).
 // Gives: layout. Hooks: clear, where it forgets the widths and empties the style.
 /* exported jahrgangLayout */
@@ -29,33 +29,32 @@ function jahrgangLayout(view) {
         };
     }
 
-    // A column's longest text and its longest words (by their letters; those within two
-    // letters of the longest are measured), which no column breaks inside.
+    // A column's longest text and its longest words (by their letters: a few of each length
+    // within two letters of the longest are measured), which no column breaks inside. A table of
+    // more rows than a year group has shows each row on one line, cut at its end (jahrgang.css,
+    // windowed): its words are not looked for.
     const kWordSlack = 2;
+    const kSamples = 8;
     function longestOf(queue, column) {
         let text = column.sample || '';
-        const words = new Set();
-        let most = 0;
-        const add = (word) => {
-            if (word.length + kWordSlack < most)
-                return;
-            if (word.length > most) {
-                most = word.length;
-                for (const known of words) {
-                    if (known.length + kWordSlack < most)
-                        words.delete(known);
-                }
-            }
-            words.add(word);
-        };
+        const byLength = [];
+        const lines = queue.length <= view.kYearGroupMost;
         for (const fields of queue) {
             const cell = column.field >= 0 ? fields[column.field] : '';
             if (cell.length > text.length)
                 text = cell;
-            for (const word of cell.split(/\s+/))
-                add(word);
+            if (!lines)
+                continue;
+            for (const word of /\s/.test(cell) ? cell.split(/\s+/) : [cell]) {
+                const same = byLength[word.length] || (byLength[word.length] = []);
+                if (same.length < kSamples && !same.includes(word))
+                    same.push(word);
+            }
         }
-        return { text, words: [...words] };
+        const words = [];
+        for (let length = byLength.length - 1; length >= 0 && length + kWordSlack >= byLength.length - 1; --length)
+            words.push.apply(words, byLength[length] || []);
+        return { text, words };
     }
 
     // Each column as wide as its longest text, up to its kind's widest; never narrower than its
@@ -69,14 +68,14 @@ function jahrgangLayout(view) {
                 return sizes.rule;
             const longest = longestOf(queue, column);
             context.font = `bold ${sizes.font}`;
-            const head = Math.max.apply(null, column.head.split(/\s+/).map(width)) +
-                (column.kind === 'pupil' || column.kind === 'result' ? sizes.sort : 0);
+            const widest = (texts) => texts.reduce((most, text) => Math.max(most, width(text)), 0);
+            const head = widest(column.head.split(/\s+/)) + (column.kind === 'pupil' || column.kind === 'result' ? sizes.sort : 0);
             context.font = sizes.font;
-            const word = Math.max.apply(null, [head].concat(longest.words.map(width)));
-            const widest = column.kind === 'result' ? sizes.result :
-                column.kind === 'choice'                 ? sizes.choice :
-                                                           sizes.widest;
-            const text = Math.min(widest, Math.max(width(longest.text), word));
+            const word = Math.max(head, widest(longest.words));
+            const most = column.kind === 'result' ? sizes.result :
+                column.kind === 'choice'               ? sizes.choice :
+                                                         sizes.widest;
+            const text = Math.min(most, Math.max(width(longest.text), word));
             return Math.ceil(Math.max(sizes.narrowest, word, text) + sizes.cell);
         });
     }

@@ -8,7 +8,7 @@
 // that prints without telling the page first prints the screen's table (jahrgang.css), which
 // shows the same columns on paper.
 //
-// The worklist is printed on A4 (the school's paper): its rows are laid out at that width before
+// The worklist is printed across A4 (the school's paper): its rows are laid out at that width before
 // printing, and when the last page would hold only a few of them, the print is made a little
 // smaller so that the pages before take them (fit).
 //
@@ -22,13 +22,14 @@ function jahrgangPaper(view) {
     const kBlockRows = 500;
     const paper = document.getElementById('jahrgang-paper');
     const print = document.getElementById('jahrgang-print');
-    // A4 less its margins (12 mm each side), in CSS pixels; the page's size for the browser.
-    const kPageWidth = 186 * 96 / 25.4;
-    const kPageHeight = 273 * 96 / 25.4;
-    const kPageRule = '@page { size: A4 portrait; margin: 12mm; }';
+    // A4 across (the worklist is wide), less its margins (12 mm each side), in CSS pixels; the
+    // page's size for the browser.
+    const kPageWidth = 273 * 96 / 25.4;
+    const kPageHeight = 186 * 96 / 25.4;
+    const kPageRule = '@page { size: A4 landscape; margin: 12mm; }';
     // A last page less full than this share of a page is taken in by the pages before, when the
     // print at one of these sizes (shares of its own) does it.
-    const kFewRows = 0.2;
+    const kFewRows = 1 / 3;
     const kScales = [0.94, 0.88, 0.82];
 
     function cell(tag, text) {
@@ -36,6 +37,10 @@ function jahrgangPaper(view) {
         element.textContent = text;
         return element;
     }
+
+    // A cell's text on paper: what the BLL may replace breaks only between its subjects, each
+    // with its slot („Englisch (P3) oder“ / „Biologie (P4)“).
+    const paperText = (column, text) => column.kind === 'hints' ? text.replace(/ \(/g, '\u00a0(') : text;
 
     function block(records, columns) {
         const table = document.createElement('table');
@@ -48,11 +53,11 @@ function jahrgangPaper(view) {
             row.className = view.statusOf(record.fields);
             for (const column of columns) {
                 const heads = column.kind === 'pupil';
-                const element = row.appendChild(cell(heads ? 'th' : 'td', record.fields[column.field]));
+                const element = row.appendChild(cell(heads ? 'th' : 'td', paperText(column, record.fields[column.field])));
                 if (heads)
                     element.scope = 'row';
-                else if (column.kind === 'result')
-                    element.className = 'result';
+                else
+                    element.className = column.kind === 'choice' && column.head === 'BLL' ? 'bll' : column.kind;
             }
         }
         return table;
@@ -67,10 +72,12 @@ function jahrgangPaper(view) {
     }
 
     // The pages that the copy's rows take at A4's width and height (the copy laid out out of
-    // sight, as it prints), and how full the last one is (a share of a page).
+    // sight, as it prints), and how full the last one is (a share of a page). A copy wider than
+    // the paper is printed smaller, to the paper's width: its pages are as much longer.
     function pagesTaken() {
         paper.classList.add('measuring');
         const top = paper.getBoundingClientRect().top;
+        const pageHeight = kPageHeight * Math.max(1, paper.scrollWidth / kPageWidth);
         let used = 0, pages = 1;
         const newPage = () => { pages += 1; used = 0; };
         for (const table of paper.querySelectorAll('table')) {
@@ -82,7 +89,7 @@ function jahrgangPaper(view) {
             used += head;
             for (const row of table.tBodies[0].rows) {
                 const height = row.getBoundingClientRect().height;
-                if (used + height > kPageHeight) {
+                if (used + height > pageHeight) {
                     newPage();
                     used = head;
                 }
@@ -90,7 +97,7 @@ function jahrgangPaper(view) {
             }
         }
         paper.classList.remove('measuring');
-        return { pages, last: used / kPageHeight };
+        return { pages, last: used / pageHeight };
     }
 
     // Makes the print smaller, step by step, while the last page holds only a few rows and a

@@ -22,6 +22,7 @@ import {
     printoutProblems, readReport, schoolExport, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
+import { schoolFile } from './jahrgang_school.mjs';
 
 const [pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
 const url = fileUrl(pagePath);
@@ -106,10 +107,10 @@ test('the example year group shows the command\'s report as a table, and saves i
         const view = await page.evaluate(viewInPage);
         assert.equal(view.status, '„jahrgang-beispiel.csv“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, '
             + '6 mit offenen Regeln, 7 Zeilen mit Fehlern.');
-        // The identifying columns first, then the result, the choice, the rules, the hints and
+        // The identifying columns first, then the result, the rules, the choice, the hints and
         // the running number; the error is in the result.
-        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5', 'BLL',
-            ...report[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...report[0].slice(11, 18),
+            'P1', 'P2', 'P3', 'P4', 'P5', 'BLL', 'kann ersetzen', 'Nr']);
         assert.deepEqual(view.rows, asShown(report, view.head).slice(1));
         assert.deepEqual(view.kinds.filter((kind) => kind === 'error').length, 7);
         // Each verdict shows its sign in place of its word; screen readers hear the word alone.
@@ -123,12 +124,14 @@ test('the example year group shows the command\'s report as a table, and saves i
         assert.equal(download.suggestedFilename(), 'jahrgang-beispiel-bericht.csv');
         assert.deepEqual(readFileSync(await download.path()), readFileSync(reportPath));
 
-        await page.check('#jahrgang-open-only');
-        const open = await page.evaluate(viewInPage);
-        assert.equal(open.rows.length, 13, 'six with open rules, seven with errors');
-        assert.ok(open.kinds.every((kind) => kind !== 'ok'));
-        await page.uncheck('#jahrgang-open-only');
-        assert.equal((await page.evaluate(viewInPage)).rows.length, 30);
+        // By result: the rows with an error, with a rule open, with one rule open; then all.
+        for (const [value, rows, kind] of [['error', 7, 'error'], ['open', 6, 'open'], ['rule-6', 4, 'open'], ['all', 30]]) {
+            await page.selectOption('#jahrgang-result', value);
+            const shown = await page.evaluate(viewInPage);
+            assert.equal(shown.rows.length, rows, value);
+            if (kind)
+                assert.ok(shown.kinds.every((k) => k === kind), value);
+        }
 
         assert.deepEqual([...new Set(session.requests)], [url],
             'nothing but the page itself was asked for');
@@ -148,16 +151,17 @@ for (const variant of kHeaderVariants) {
             assert.equal(view.status, `„${variant.file}“: 30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, `
                 + `6 mit offenen Regeln, 7 Zeilen mit Fehlern.${variant.skipped ? ` ${variant.skipped}` : ''}`);
             const report = variantReport(readReport(reportPath), variant);
-            assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice,
-                ...report[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+            assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...report[0].slice(11, 18),
+                ...variant.choice, 'kann ersetzen', 'Nr']);
             assert.deepEqual(view.rows, asShown(report, view.head).slice(1));
             const identity = await page.evaluate(identityInPage);
             assert.deepEqual(identity, {
                 rowHeaders: ['Albrecht', 'Lena', '12a'], sortable: ['Nachname', 'Vorname', 'Kurs'], group: 'Kurs: ',
                 groups: 4, printed: {
-                    head: ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice],
+                    // The choice under its slots on paper too, what the BLL may replace after it.
+                    head: ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5', 'BLL', 'kann ersetzen'],
                     first: ['Albrecht', 'Lena', '12a', 'alle Regeln erfüllt', 'Deutsch', 'Englisch', 'Mathematik',
-                        'Biologie', 'Geschichte', ''],
+                        'Biologie', 'Geschichte', '', ''],
                 },
             });
             const [download] = await Promise.all([page.waitForEvent('download'), page.click('#jahrgang-save')]);
@@ -304,21 +308,22 @@ test('the list of known names, to which the messages on unknown names point, is 
     });
 });
 
-test('the keyboard reaches every control in order, and the switch answers Space', async () => {
+test('the keyboard reaches every control in order, and the choice by result answers the arrow keys', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
         await page.focus('#jahrgang-back');
         const stops = [];
-        for (let i = 0; i < 7; ++i) {
+        for (let i = 0; i < 9; ++i) {
             await page.keyboard.press('Tab');
             stops.push(await page.evaluate(() => document.activeElement.id || document.activeElement.localName));
         }
-        assert.deepEqual(stops, ['summary', 'jahrgang-file', 'jahrgang-open-only', 'jahrgang-group', 'jahrgang-save',
-            'jahrgang-scroll', 'button']);
+        // The explanation's fold (its names list folded inside it), the file, the bar, the list.
+        assert.deepEqual(stops, ['summary', 'jahrgang-file', 'jahrgang-result', 'jahrgang-group-1', 'jahrgang-print',
+            'jahrgang-save', 'jahrgang-to-subjects', 'jahrgang-scroll', 'button']);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Nachname', 'the sort of the first column');
-        await page.focus('#jahrgang-open-only');
-        await page.keyboard.press('Space');
-        assert.equal((await page.evaluate(viewInPage)).rows.length, 13);
+        await page.focus('#jahrgang-result');
+        await page.keyboard.press('ArrowDown');
+        assert.equal((await page.evaluate(viewInPage)).rows.length, 7, 'the rows with an error');
     });
 });
 
@@ -337,7 +342,7 @@ test('axe-core finds nothing, on a desktop and on a phone, where nothing scrolls
             assert.ok(widths.page <= widths.viewport, `the page scrolls sideways: ${JSON.stringify(widths)}`);
             if (size.phone) {
                 assert.ok(widths.table <= widths.region, `the table scrolls sideways: ${JSON.stringify(widths)}`);
-                const small = await page.evaluate(() => ['#jahrgang-file', '#jahrgang-save', 'label:has(#jahrgang-open-only)']
+                const small = await page.evaluate(() => ['#jahrgang-file', '#jahrgang-save', '#jahrgang-result', '#jahrgang-print']
                     .map((s) => document.querySelector(s).getBoundingClientRect())
                     .filter((box) => box.height < 44).length);
                 assert.equal(small, 0, 'every control a finger\'s height');
@@ -399,19 +404,19 @@ test('a long table keeps its bearings: head on top, names at the left, names as 
     });
 });
 
-test('the filter says how many rows it shows, politely, and in words when none is left', async () => {
+test('the count line says what the filters show, politely; a new file shows all its rows', async () => {
     await withPage({}, async (session, page) => {
         const cases = [
-            ['jahrgang-beispiel.csv', bytesOf(examplePath), '30 von 30 Zeilen gezeigt.', '13 von 30 Zeilen gezeigt.'],
+            ['jahrgang-beispiel.csv', bytesOf(examplePath), '30 von 30 Zeilen gezeigt.', 'Regel offen: 6 von 30 Zeilen gezeigt.'],
             ['alle.csv', encode('Name;P1;P2;P3;P4;P5\nA;Deu;Spr;Mat;Nat;Ges\nB;Deu;Spr;Mat;Nat;Ges\n'), '2 von 2 Zeilen gezeigt.',
-                '0 von 2 Zeilen gezeigt. Keine Zeile hat eine offene Regel oder einen Fehler.'],
+                'Regel offen: 0 von 2 Zeilen gezeigt.'],
         ];
         assert.equal(await page.getAttribute('#jahrgang-count', 'role'), 'status');
         for (const [name, bytes, all, open] of cases) {
-            await page.uncheck('#jahrgang-open-only');
             await handOver(page, name, bytes);
+            assert.equal(await page.inputValue('#jahrgang-result'), 'all');
             assert.equal(await page.textContent('#jahrgang-count'), all);
-            await page.check('#jahrgang-open-only');
+            await page.selectOption('#jahrgang-result', 'open');
             assert.equal(await page.textContent('#jahrgang-count'), open);
         }
     });
@@ -432,14 +437,14 @@ test('the report is saved under the checked file\'s name', async () => {
 test('the focus ring shows once Tab is used: at least 2 px, dark on white', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'jahrgang-beispiel.csv', bytesOf(examplePath));
-        await page.click('#jahrgang-open-only');
+        await page.getByRole('button', { name: 'Nachname', exact: true }).click();
         const ring = () => page.evaluate(() => {
             const style = getComputedStyle(document.activeElement);
             return { id: document.activeElement.id, style: style.outlineStyle, width: parseFloat(style.outlineWidth), color: style.outlineColor };
         });
         assert.equal((await ring()).style, 'none', 'no ring after a click');
-        for (const id of ['jahrgang-group', 'jahrgang-save', 'jahrgang-scroll']) {
-            await page.keyboard.press('Tab');
+        for (const id of ['jahrgang-scroll', 'jahrgang-to-subjects', 'jahrgang-save', 'jahrgang-print', 'jahrgang-group-1']) {
+            await page.keyboard.press('Shift+Tab');
             const seen = await ring();
             assert.equal(seen.id, id);
             assert.equal(seen.style, 'solid', id);
@@ -451,14 +456,14 @@ test('the focus ring shows once Tab is used: at least 2 px, dark on white', asyn
 
 test('the printout, without background graphics: the worklist, whole results, head on each page, filter applied', async () => {
     await withPage({}, async (session, page) => {
-        await handOver(page, 'gross.csv', largeYearGroup(80));
-        await page.check('#jahrgang-open-only');
+        await handOver(page, 'gross.csv', largeYearGroup(240));
+        await page.selectOption('#jahrgang-result', 'error');
         const rows = await page.evaluate(printedRowsInPage);
-        assert.ok(rows.some((row) => row.result.startsWith('Fehler')) && rows.length < 80);
+        assert.ok(rows.some((row) => row.result.startsWith('Fehler')) && rows.length < 240);
         const pdfPath = join(screenshotDir, 'jahrgang-chromium-print.pdf');
         writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: kToolMs });
-        assert.deepEqual(printoutProblems(text, 80, rows), []);
+        assert.deepEqual(printoutProblems(text, 240, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-print')],
             { timeout: kToolMs });
     });
@@ -468,7 +473,7 @@ test('the printout, without background graphics: the worklist, whole results, he
 // columns) of 113 pupils, as a coordinator opens it on a laptop.
 const kSchool = schoolExport(113);
 
-test('a school\'s export at 1280x800: only the identifying columns pinned; the result, the choice and every sign in view', async () => {
+test('a school\'s export at 1280x800: only the identifying columns pinned; the result and every sign in view', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'export.csv', kSchool);
         const seen = await page.evaluate(() => {
@@ -480,14 +485,15 @@ test('a school\'s export at 1280x800: only the identifying columns pinned; the r
                 pinned: [...row.cells].filter((cell) => getComputedStyle(cell).position === 'sticky').map((cell) => head[cell.cellIndex].textContent),
                 rowHeaders: [...row.querySelectorAll('[role=rowheader]')].map((cell) => cell.textContent),
                 ruleTitles: head.filter((cell) => cell.title).map((cell) => [cell.textContent, cell.title === cell.getAttribute('aria-label')]),
-                beyond: head.slice(0, 17).filter((cell) => cell.getBoundingClientRect().right > box.right + 0.5).map((cell) => cell.textContent),
+                beyond: head.slice(0, 11).filter((cell) => cell.getBoundingClientRect().right > box.right + 0.5).map((cell) => cell.textContent),
             };
         });
-        assert.deepEqual(seen.heads, ['Name', 'Vorname', 'Tutor', 'Ergebnis', 'PF1', 'PF2', 'PF3', 'PF4', 'PF5', 'BLL',
-            '1', '2', '3', '4', '5', '6', '7', 'Fenster', 'kann ersetzen', 'Bemerkung', 'E-Mail'], 'the empty columns are left out');
+        assert.deepEqual(seen.heads, ['Name', 'Vorname', 'Tutor', 'Ergebnis', '1', '2', '3', '4', '5', '6', '7',
+            'P1', 'P2', 'P3', 'P4', 'P5', 'BLL', 'Fenster', 'kann ersetzen', 'Bemerkung', 'E-Mail'], 'the empty columns are left out');
         assert.deepEqual(seen.pinned, ['Name', 'Vorname', 'Tutor']);
         assert.deepEqual(seen.rowHeaders, ['Albrecht', 'Lena', 'Ber']);
-        assert.deepEqual(seen.ruleTitles, ['1', '2', '3', '4', '5', '6', '7'].map((n) => [n, true]));
+        // The rules' names and the file's heads of the choice (PF1 …) as titles and for screen readers.
+        assert.deepEqual(seen.ruleTitles, ['1', '2', '3', '4', '5', '6', '7', 'P1', 'P2', 'P3', 'P4', 'P5'].map((n) => [n, true]));
         assert.deepEqual(seen.beyond, [], 'to the seventh sign without scrolling sideways');
         assert.equal(await page.getByRole('columnheader', { name: 'Mündliche Prüfung gewählt' }).count(), 1);
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-export-1280x800.png') });
@@ -527,18 +533,32 @@ test('sorting by an identifying column and choosing a tutor group; the count fol
         assert.notDeepEqual(rows.map((row) => row[1]), [...rows.map((row) => row[1])].sort(german.compare));
         await page.getByRole('button', { name: 'Name', exact: true }).click();
         await page.getByRole('button', { name: 'Name', exact: true }).click();
-        assert.equal(await page.textContent('#jahrgang-group-label span'), 'Tutor: ');
-        await page.selectOption('#jahrgang-group', 'Ber');
+        assert.equal(await page.evaluate(() => document.querySelector('#jahrgang-groups label').firstChild.textContent), 'Tutor: ');
+        await page.selectOption('#jahrgang-group-1', 'Ber');
         const ber = await state();
         assert.deepEqual(ber.tutors, ['Ber']);
-        assert.equal(ber.count, '23 von 113 Zeilen gezeigt.');
+        assert.equal(ber.count, 'Tutor Ber: 23 von 113 Zeilen gezeigt.');
         assert.deepEqual(ber.sort, ['descending'], 'the order stays');
-        await page.check('#jahrgang-open-only');
+        await page.selectOption('#jahrgang-result', 'open');
         const open = await state();
-        assert.ok(open.names.length < 23 && open.count === `${open.names.length} von 113 Zeilen gezeigt.`, open.count);
-        await page.selectOption('#jahrgang-group', { label: 'alle' });
-        await page.uncheck('#jahrgang-open-only');
+        assert.ok(open.names.length < 23 && open.count === `Tutor Ber, Regel offen: ${open.names.length} von 113 Zeilen gezeigt.`, open.count);
+        await page.selectOption('#jahrgang-group-1', { label: 'alle' });
+        await page.selectOption('#jahrgang-result', 'all');
         assert.equal((await state()).count, '113 von 113 Zeilen gezeigt.');
+        // By result: errors, then rules open, then all met, each kind by name; by a rule: its
+        // open ones first. The other way round at a second click.
+        const kinds = () => page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+            .map((row) => [row.className, row.cells[0].textContent, row.cells[1].textContent, row.cells[9].className]));
+        const rank = { error: 0, open: 1, ok: 2 };
+        await page.getByRole('button', { name: 'Ergebnis', exact: true }).click();
+        const byResult = await kinds();
+        assert.deepEqual(byResult, [...byResult].sort((a, b) => rank[a[0]] - rank[b[0]] || german.compare(a[1], b[1]) || german.compare(a[2], b[2])));
+        assert.deepEqual((await state()).sort, ['ascending']);
+        await page.getByRole('button', { name: 'Ergebnis', exact: true }).click();
+        assert.equal((await kinds())[0][0], 'ok');
+        await page.getByRole('button', { name: /^Regel 6: / }).click();
+        const byRule = (await kinds()).map((row) => row[3]);
+        assert.ok(byRule.indexOf('nein') === 0 && byRule.lastIndexOf('nein') < byRule.indexOf('ja'), byRule.join(' '));
     });
 });
 
@@ -550,11 +570,11 @@ test('the group choice "(leer)" shows the rows whose group is empty, "alle" ever
             names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
             count: document.getElementById('jahrgang-count').textContent,
         }));
-        assert.deepEqual(await page.evaluate(() => [...document.getElementById('jahrgang-group').options].map((o) => o.text)),
+        assert.deepEqual(await page.evaluate(() => [...document.getElementById('jahrgang-group-1').options].map((o) => o.text)),
             ['alle', '(leer)', 'T1', 'T2']);
-        await page.selectOption('#jahrgang-group', { label: '(leer)' });
-        assert.deepEqual(await shown(), { names: ['Ben'], count: '1 von 3 Zeilen gezeigt.' });
-        await page.selectOption('#jahrgang-group', { label: 'alle' });
+        await page.selectOption('#jahrgang-group-1', { label: '(leer)' });
+        assert.deepEqual(await shown(), { names: ['Ben'], count: 'Tutor (leer): 1 von 3 Zeilen gezeigt.' });
+        await page.selectOption('#jahrgang-group-1', { label: 'alle' });
         assert.deepEqual(await shown(), { names: ['Anna', 'Ben', 'Carl'], count: '3 von 3 Zeilen gezeigt.' });
     });
 });
@@ -573,36 +593,66 @@ test('on a phone each pupil is a block of lines: name, the whole result, the cho
                 cut: cut.map((cell) => cell.textContent),
                 resultLines: (() => { const r = document.createRange(); r.selectNodeContents(result); return new Set([...r.getClientRects()].map((rect) => Math.round(rect.top))).size; })(),
                 nameAbove: rows[1].cells[0].getBoundingClientRect().bottom <= result.getBoundingClientRect().top + 1,
-                choiceBelow: rows[1].cells[4].getBoundingClientRect().top >= result.getBoundingClientRect().bottom - 1,
-                headBefore: getComputedStyle(rows[1].cells[4], '::before').content,
+                choiceBelow: rows[1].cells[11].getBoundingClientRect().top >= result.getBoundingClientRect().bottom - 1,
+                headBefore: getComputedStyle(rows[1].cells[11], '::before').content,
             };
         });
         assert.ok(seen.page <= 390 && seen.box <= 0, JSON.stringify(seen));
         assert.deepEqual(seen.cut, []);
         assert.ok(seen.resultLines > 1, 'the error wraps in full');
         assert.ok(seen.nameAbove && seen.choiceBelow, JSON.stringify(seen));
-        assert.equal(seen.headBefore, '"PF1 " / ""');
+        assert.equal(seen.headBefore, '"P1 " / ""');
         await page.evaluate(() => document.getElementById('jahrgang-count').scrollIntoView());
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-export-390x844.png') });
     });
 });
 
-test('the printout of a school\'s 113 pupils: the worklist on at most 4 pages, no word broken', async () => {
+test('the printout of a school\'s 113 pupils: a title line, the worklist on few pages, no word broken; the exams per subject when asked for', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'export.csv', kSchool);
-        const pdfPath = join(screenshotDir, 'jahrgang-chromium-export-print.pdf');
-        writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
-        const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: kToolMs });
-        // The summary and the exams per subject have the first page; the worklist follows.
-        const pages = text.split('\f').filter((p) => p.trim());
-        assert.match(pages[0], /Prüfungen je Fach/);
-        assert.ok(pages.length - 1 <= 4, `the worklist on ${pages.length - 1} pages`);
+        const printed = async (name) => {
+            const pdfPath = join(screenshotDir, `${name}.pdf`);
+            writeFileSync(pdfPath, await page.pdf({ preferCSSPageSize: true }));
+            execFileSync('pdftoppm', ['-png', '-r', '60', pdfPath, join(screenshotDir, name)], { timeout: kToolMs });
+            return execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: kToolMs })
+                .split('\f').filter((p) => p.trim());
+        };
+        const date = new Date().toLocaleDateString('de-DE', { day: '2-digit', month: '2-digit', year: 'numeric' });
+        const pages = await printed('jahrgang-chromium-export-print');
+        assert.equal(pages[0].trim().split('\n')[0], `„export.csv“ – alle Zeilen: 113 von 113 Zeilen – ${date}`);
+        assert.ok(pages.length <= 4, `the worklist on ${pages.length} pages`);
+        const text = pages.join('\n');
         for (const word of ['Deutsch', 'Mathematik', 'Anna-Katharina', 'Schneider-Wiesenthal', 'gesellschaftswissenschaftlichen']) {
             assert.ok(text.includes(word.split('-')[0]), word);
         }
-        assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example/, 'only the worklist');
-        execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '2', pdfPath, join(screenshotDir, 'jahrgang-chromium-export-print')],
-            { timeout: kToolMs });
+        assert.doesNotMatch(text, /E-Mail|Bemerkung|schule\.example|Prüfungen je Fach/, 'only the worklist');
+        // One tutor group, and the exams per subject asked for: on a page of their own, after it.
+        await page.selectOption('#jahrgang-group-1', 'Ber');
+        await page.click('#jahrgang-to-subjects');
+        await page.check('#jahrgang-print-subjects');
+        await page.click('#jahrgang-subjects-fold > summary');
+        const ber = await printed('jahrgang-chromium-export-print-ber');
+        assert.equal(ber[0].trim().split('\n')[0], `„export.csv“ – Tutor Ber: 23 von 113 Zeilen – ${date}`);
+        assert.equal(ber.length, 2);
+        assert.match(ber[1], /Prüfungen je Fach[\s\S]*Summe/);
+        assert.doesNotMatch(ber[0], /Prüfungen je Fach/);
+        assert.equal(await page.evaluate(() => document.getElementById('jahrgang-subjects-fold').open), false, 'folded again');
+    });
+});
+
+// Printed, the last page holds more than a few rows: where it would hold only a few, the print is
+// made a little smaller, so that the pages before take them.
+test('no last page with only a few rows', async () => {
+    await withPage({}, async (session, page) => {
+        for (const count of [37, 40, 56]) {
+            await handOver(page, `schule-${count}.csv`, schoolFile(count));
+            const pages = execFileSync('pdftotext', ['-layout', '-', '-'],
+                { input: await page.pdf({ preferCSSPageSize: true }), encoding: 'utf8', timeout: kToolMs })
+                .split('\f').filter((p) => p.trim()).map((p) => (p.match(/\b12[a-d]\b/g) ?? []).length);
+            const rows = pages.reduce((a, b) => a + b, 0);
+            assert.equal(rows, count, `${count}: every row printed`);
+            assert.ok(pages.length === 1 || pages.at(-1) > 3, `${count} rows on pages of ${pages.join(', ')}`);
+        }
     });
 });
 
@@ -672,9 +722,9 @@ test('150,000 lines, each pupil in a class of its own: read and summed up, every
             /^„klassen\.csv“: 150\.000 Schülerinnen und Schüler: .*Das sind mehr Zeilen, als ein Jahrgang hat/);
         assert.equal(await page.textContent('#jahrgang-count'), '150.000 von 150.000 Zeilen gezeigt.');
         const choice = await page.evaluate(() => {
-            const label = document.getElementById('jahrgang-group-label');
-            const values = [...document.getElementById('jahrgang-group').options].map((option) => option.value);
-            return { label: label.hidden ? null : label.firstChild.textContent, count: values.length, first: values.slice(0, 3), last: values.at(-1) };
+            const label = document.querySelector('#jahrgang-groups label');
+            const values = [...document.getElementById('jahrgang-group-1').options].map((option) => option.value);
+            return { label: label ? label.firstChild.textContent : null, count: values.length, first: values.slice(0, 3), last: values.at(-1) };
         });
         assert.deepEqual(choice, { label: 'Klasse: ', count: 150001, first: ['\0', 'K1', 'K2'], last: 'K150000' });
         assert.deepEqual(session.problems, []);
