@@ -164,22 +164,22 @@ export function variantReport(report, variant) {
     return movedDown(named, variant.down);
 }
 
-// Runs in the page: how the view identifies the pupils: the first row's row headers, the heads
-// that sort, the group choice's label and its number of entries, and the printed worklist's
+// Runs in the page: how the view identifies the pupils: the first row's row headers, the
+// identifying heads that sort, the first group choice's label and its number of entries, and the printed worklist's
 // heads and first row (the page's copy for paper, made as at a print and emptied again).
 export function identityInPage() {
     const table = document.getElementById('jahrgang-table');
     const texts = (cells) => [...cells].map((cell) => cell.textContent);
-    const label = document.getElementById('jahrgang-group-label');
+    const label = document.querySelector('#jahrgang-groups label');
     dispatchEvent(new Event('beforeprint'));
     const paper = document.querySelector('#jahrgang-paper table');
     const printed = { head: texts(paper?.tHead.rows[0].cells ?? []), first: texts(paper?.tBodies[0].rows[0].cells ?? []) };
     dispatchEvent(new Event('afterprint'));
     return {
         rowHeaders: texts(table.tBodies[0].rows[0].querySelectorAll('[role=rowheader], th[scope=row]')),
-        sortable: texts(table.querySelectorAll('thead th button')),
-        group: label.hidden ? '' : label.firstChild.textContent,
-        groups: document.getElementById('jahrgang-group').options.length,
+        sortable: texts(table.querySelectorAll('thead th.pupil button')),
+        group: label ? label.firstChild.textContent : '',
+        groups: label ? label.querySelector('select').options.length : 0,
         printed,
     };
 }
@@ -344,21 +344,22 @@ export function printedRowsInPage() {
 export const kWorklist = ['Nachname', 'Vorname', 'Klasse', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5'];
 
 // What a printout of largeYearGroup(count) lacks, read back as text (pdftotext -layout, pages
-// split at form feeds): several pages, the summary and the exams per subject alone on the first,
-// the worklist's heads written across on every other page and no other column, exactly the rows shown (counted by their classes, 12a to
-// 12c) and each shown result whole, its words in order (a word may break after its hyphens,
-// never inside).
+// split at form feeds): several pages, the title line (the file, the filters, the rows, the
+// date) and the summary on the first, no exams per subject (not asked for), the worklist's heads
+// written across on every page and no other column, exactly the rows shown (counted by their
+// classes, 12a to 12c) and each shown result whole, its words in order (a word may break after
+// its hyphens, never inside).
 export function printoutProblems(text, count, rows) {
     const problems = [];
     const pages = text.split('\f').filter((page) => page.trim());
     if (pages.length < 2) problems.push(`${pages.length} pages`);
+    if (!/^\s*„[^“]+“ – .*: [\d.]+ von [\d.]+ Zeilen – \d\d\.\d\d\.\d{4}\n/.test(pages[0] ?? '')) problems.push('no title line');
     if (!pages[0]?.includes(`${count.toLocaleString('de-DE')} Schülerinnen und Schüler`)) problems.push('no summary on the first page');
-    if (!pages[0]?.includes('Prüfungen je Fach')) problems.push('no exams per subject on the first page');
-    if (inOrder(pages[0]?.split(/\s+|(?<=-)/) ?? [], kWorklist.join(' '))) problems.push('the worklist begins on the first page');
-    pages.slice(1).forEach((page, i) => {
+    if (text.includes('Prüfungen je Fach')) problems.push('the exams per subject, not asked for');
+    pages.forEach((page, i) => {
         const words = page.split(/\s+|(?<=-)/);
-        if (!inOrder(words, kWorklist.join(' '))) problems.push(`page ${i + 2} lacks the worklist's head`);
-        if (words.includes('Nr')) problems.push(`page ${i + 2} has a column off the worklist`);
+        if (!inOrder(words, kWorklist.join(' '))) problems.push(`page ${i + 1} lacks the worklist's head`);
+        if (words.includes('Nr')) problems.push(`page ${i + 1} has a column off the worklist`);
     });
     const words = pages.join('\n').split(/\s+|(?<=-)/);
     const classes = words.filter((word) => /^12[abc]$/.test(word)).length;
@@ -409,4 +410,62 @@ export function schoolExport(count) {
     });
     const header = 'Name;Vorname;Tutor;Bemerkung;E-Mail;PF1;PF2;PF3;PF4;PF5;BLL;;';
     return [...Buffer.from(`${header}\r\n${lines.join('\r\n')}\r\n`, 'utf8')];
+}
+
+// A school's file of `pupils` pupils as a German school saves it from its spreadsheet
+// (Windows-1252, ';', CRLF): the running number, long names (double surnames, two first names,
+// umlauts), class and tutor, the five exams under "#. Prüfungsfach" and the BLL, with subjects
+// and fields written out, then a remark (one in quotes, holding a semicolon) and an e-mail
+// address: 13 columns. The choices are those of docs/jahrgang-beispiel.csv with every subject
+// written out (a subject the school does not teach replaced by one it does), so that most rows
+// fulfil every rule, some leave a rule open and some have an error. The same bytes every time.
+export function schoolYearGroup(pupils) {
+    const surnames = ['Schubert-Leutheusser', 'Müller-Lüdenscheidt', 'Schäfer-Gümbel', 'Großmann-Weißenfels',
+        'Özdemir-Hoffmann', 'Bräuer', 'von Löwenstein-Wertheim', 'Köhler', 'Jäger-Überall', 'Nguyen-Thießen',
+        'Zimmermann', 'Krüger-Bösch', 'Dürrschmidt', 'Wöllner-Fuchs', 'Hähnel', 'Ackermann-Strüver'];
+    const givenNames = ['Anna-Maria Charlotte', 'Jörg-Friedrich Maximilian', 'Zoë Élise', 'Lukas Benedikt',
+        'Marie-Sophie Luise', 'Björn', 'Hannah Katharina', 'Jan-Ole', 'Süheyla', 'Ferdinand Johannes',
+        'Lea-Jolien', 'Mats', 'Friederike Amalie', 'Ömer', 'Clara-Bérénice', 'Konstantin Leopold'];
+    const tutors = ['Fr. Schmidt-Hübner', 'Hr. Wöhler', 'Fr. Dr. Kästner', 'Hr. Lorenz-Maaß', 'Fr. Ibrahimi'];
+    const remarks = ['', '', 'Nachprüfung Mathematik angemeldet', '', 'Wechsel aus 11c zum Halbjahr', '', '',
+        '"BLL-Thema noch nicht abgegeben; Gespräch am 14.01."'];
+    const mn = 'mathematisch-naturwissenschaftlich';
+    const choices = [
+        'Deutsch;Englisch;Mathematik;Biologie;Geschichte;', 'Mathematik;Physik;Deutsch;Englisch;Ethik;',
+        `Englisch;Deutsch;Mathematik;Chemie;Geschichte;${mn}`, 'Deutsch;Mathematik;Geschichte;Biologie;Französisch;',
+        'Deutsch;Englisch;Mathematik;Physik;;', 'Deutsch;Englisch;Mathematik;Physik;Informatik;',
+        'Englisch;Französisch;Mathematik;Biologie;Geschichte;', 'Deutsch;Englisch;Mathemattik;Physik;Geschichte;',
+        'Deutsch;Informatik;Mathematik;Physik;Geschichte;', 'Deutsch;Englisch;Mathematik;Physik;Englisch;',
+        'Geschichte;Deutsch;Mathematik;Chemie;Geschichte;', 'Biologie;Deutsch;Englisch;Mathematik;Sozialkunde;',
+        'Deutsch;Mathematik;Englisch;Geschichte;Kunst;sprachlich-literarisch-künstlerisch',
+        'Deutsch;Englisch;Geschichte;Physik;Mathematik;',
+        'Mathematik;Englisch;Deutsch;Physik;Ethik;gesellschaftswissenschaftlich', 'Deutsch;Französisch;Mathematik;Biologie;;',
+        'Deutsch;;Mathematik;Physik;Geschichte;', 'Englisch;Biologie;Geschichte;Chemie;Deutsch;',
+        'Deutsch;Englisch;Mathematik;Physik;kath. Religionslehre;', 'Deutsch;Französisch;Mathematik;Geschichte;Musik;',
+        'Biologie;Geschichte;Englisch;;Ethik;', 'Deutsch;Englisch;Mathematik;Physik;Geschichte;',
+        `Deutsch;Englisch;Mathematik;Physik;Geschichte;${mn}`, 'Deutsch;Französisch;Mathematik;Chemie;Geografie;',
+        'Deutsch;Englisch;Mathematik;Biologie;Geografie;', 'Mathematik;Englisch;Deutsch;Physik;ev. Religionslehre;',
+        'Deutsch;Englisch;Biologie;Geschichte;Mathematik;', `Deutsch;Englisch;Mathematik;Physik;Geschichte;${mn}`,
+        'Deutsch;Englisch;;;;', 'Englisch;Mathematik;Deutsch;Chemie;ev. Religionslehre;',
+    ];
+    // A number below n, mixed from a counter (an integer hash), so that the picks do not follow
+    // each other's pattern.
+    let state = 2027;
+    const next = (n) => {
+        let x = Math.imul((state += 0x9e3779b9) ^ (state >>> 16), 0x85ebca6b);
+        x = Math.imul(x ^ (x >>> 13), 0xc2b2ae35);
+        return ((x ^ (x >>> 16)) >>> 0) % n;
+    };
+    const lines = Array.from({ length: pupils }, (_, i) => {
+        const surname = surnames[next(surnames.length)];
+        const given = givenNames[next(givenNames.length)];
+        const ascii = (text) => text.toLowerCase().replace(/ä/g, 'ae').replace(/ö/g, 'oe').replace(/ü/g, 'ue')
+            .replace(/ß/g, 'ss').normalize('NFD').replace(/[^a-z-]/g, '');
+        const mail = `${ascii(given.split(' ')[0])}.${ascii(surname)}@gymnasium-musterstadt.example`;
+        return `${i + 1};${surname};${given};12${'abcd'[next(4)]};${tutors[next(tutors.length)]};`
+            + `${choices[next(choices.length)]};${remarks[next(remarks.length)]};${mail}`;
+    });
+    const header = 'Nr;Nachname;Vorname;Klasse;Tutor;1. Prüfungsfach;2. Prüfungsfach;3. Prüfungsfach;'
+        + '4. Prüfungsfach;5. Prüfungsfach;BLL;Bemerkung;E-Mail';
+    return [...Buffer.from(`${header}\r\n${lines.join('\r\n')}\r\n`, 'latin1')];
 }
