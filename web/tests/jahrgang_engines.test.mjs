@@ -22,6 +22,7 @@ import {
     asShown, bearingsInPage, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, onPaperInPage,
     printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
+import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
 import { pageReady } from './page_ready.mjs';
 
 const [engine, pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
@@ -54,6 +55,13 @@ async function fresh() {
 
 const shown = (id) => session.evaluate((i) => document.getElementById(i).getClientRects().length > 0, id);
 
+// Chooses `value` in the select `id`, as the browser does after a choice in its list.
+const choose = (id, value) => session.evaluate((i, v) => {
+    const select = document.getElementById(i);
+    select.value = v;
+    select.dispatchEvent(new Event('change', { bubbles: true }));
+}, id, value);
+
 test(`${engine}: the example year group, dropped and chosen, shows the command's report`, async () => {
     for (const how of ['drop', 'input']) {
         await fresh();
@@ -62,14 +70,16 @@ test(`${engine}: the example year group, dropped and chosen, shows the command's
         await session.evaluate(handOverInPage, { name: 'jahrgang-beispiel.csv', bytes: example, how });
         const view = await session.evaluate(viewInPage);
         assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln/, how);
-        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...report[0].slice(4, 10),
-            ...report[0].slice(11, 18), 'kann ersetzen', 'Nr'], how);
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...report[0].slice(11, 18),
+            ...report[0].slice(4, 10), 'kann ersetzen', 'Nr'], how);
         assert.deepEqual(view.rows, asShown(report, view.head).slice(1), how);
         assert.equal(view.saveEnabled, true, how);
         assert.deepEqual(view.signs.map((sign) => sign.slice(0, 2)), ['"✓', '"✗'], how);
     }
-    await session.click('jahrgang-open-only');
-    assert.equal((await session.evaluate(viewInPage)).rows.length, 13);
+    for (const [value, rows] of [['error', 7], ['open', 6], ['rule-6', 4], ['all', 30]]) {
+        await choose('jahrgang-result', value);
+        assert.equal((await session.evaluate(viewInPage)).rows.length, rows, value);
+    }
     await session.screenshot(join(screenshotDir, `jahrgang-${engine}-1280x800.png`));
 });
 
@@ -81,14 +91,15 @@ for (const variant of kHeaderVariants) {
         assert.match(view.status, /30 Schülerinnen und Schüler: 17 erfüllen alle Regeln, 6 mit offenen Regeln, 7 Zeilen mit Fehlern\./);
         assert.ok(view.status.endsWith(variant.skipped || 'Fehlern.'), view.status);
         const named = variantReport(report, variant);
-        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice,
-            ...named[0].slice(11, 18), 'kann ersetzen', 'Nr']);
+        assert.deepEqual(view.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...named[0].slice(11, 18),
+            ...variant.choice, 'kann ersetzen', 'Nr']);
         assert.deepEqual(view.rows, asShown(named, view.head).slice(1));
         const identity = await session.evaluate(identityInPage);
         assert.deepEqual(identity.rowHeaders, ['Albrecht', 'Lena', '12a']);
         assert.deepEqual(identity.sortable, ['Nachname', 'Vorname', 'Kurs']);
         assert.deepEqual([identity.group, identity.groups], ['Kurs: ', 4]);
-        assert.deepEqual(identity.printed.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', ...variant.choice]);
+        assert.deepEqual(identity.printed.head, ['Nachname', 'Vorname', 'Kurs', 'Ergebnis', 'P1', 'P2', 'P3', 'P4', 'P5', 'BLL',
+            'kann ersetzen']);
         assert.deepEqual(identity.printed.first.slice(0, 3), ['Albrecht', 'Lena', '12a']);
     });
 }
@@ -114,23 +125,23 @@ test(`${engine}: the links lead from the view to the window and back`, async () 
     assert.equal(await shown('frame'), false);
 });
 
-// With the switch off and on: of the 1,000 pupils 334 name an unknown P5, 143 an unknown P3, 48
-// of them both. On a laptop the table (with a remark and an e-mail address) is wider than its
+// All rows, and the rows with an error: of the 1,000 pupils 334 name an unknown P5, 143 an
+// unknown P3, 48 of them both. On a laptop the table (with a remark and an e-mail address) is wider than its
 // box and keeps its bearings while it scrolls; on a phone each pupil is a block of lines and
 // nothing scrolls sideways.
 const kLarge = [
-    { width: 1280, height: 800, openOnly: false, count: '1.000 von 1.000 Zeilen gezeigt.', shown: 1000 },
-    { width: 390, height: 844, openOnly: true, count: '429 von 1.000 Zeilen gezeigt.', shown: 429 },
+    { width: 1280, height: 800, errors: false, count: '1.000 von 1.000 Zeilen gezeigt.', shown: 1000 },
+    { width: 390, height: 844, errors: true, count: 'Fehler in der Datei: 429 von 1.000 Zeilen gezeigt.', shown: 429 },
 ];
 
 test(`${engine}: a year group of 1,000 keeps its bearings: head on top, names at the left and heading the rows`, async () => {
     try {
-        for (const { width, height, openOnly, count, shown } of kLarge) {
+        for (const { width, height, errors, count, shown } of kLarge) {
             const got = await session.setViewport(width, height);
             const size = `${got.width}x${got.height}`;
             await fresh();
             await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(1000, { wide: true }), how: 'drop' });
-            if (openOnly) await session.click('jahrgang-open-only');
+            if (errors) await choose('jahrgang-result', 'error');
             assert.equal(await session.evaluate(() => document.getElementById('jahrgang-count').textContent), count, size);
             const headers = await session.evaluate(rowHeadersInPage);
             assert.equal(headers.length, shown, `rows in the table at ${size}`);
@@ -186,7 +197,7 @@ test(`${engine}: the rules for paper lay the table out on the page's width`, asy
         await session.setViewport(1047, 740);
         await fresh();
         await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
-        await session.click('jahrgang-open-only');
+        await choose('jahrgang-result', 'error');
         const paper = await session.evaluate(onPaperInPage);
         const where = JSON.stringify(paper);
         assert.deepEqual(paper.hidden, ['to-jahrgang', 'jahrgang-drop', 'jahrgang-controls', 'frame'], where);
@@ -209,20 +220,20 @@ test(`${engine}: the rules for paper lay the table out on the page's width`, asy
 
 // Printed as the browser's default settings print (no background graphics), read back as text:
 // see printoutProblems. Page 1 is kept as a picture for looking at.
-test(`${engine}: the printout: summary on top, every column, whole error texts, head on each page, filter applied`,
+test(`${engine}: the printout: a title line and the summary on top, the worklist's columns, whole error texts, head on each page, filter applied`,
     { skip: engine === 'webkit' && 'WebKitWebDriver cannot print (see above)' }, async () => {
         await fresh();
-        await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(80), how: 'drop' });
-        await session.click('jahrgang-open-only');
+        await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(240), how: 'drop' });
+        await choose('jahrgang-result', 'error');
         const rows = await session.evaluate(printedRowsInPage);
-        assert.equal(rows.length, 34);
+        assert.ok(rows.length > 34 && rows.length < 240, `${rows.length} rows with an error`);
         const pdfPath = join(screenshotDir, `jahrgang-${engine}-print.pdf`);
         writeFileSync(pdfPath, await session.pdf());
         const info = execFileSync('pdfinfo', [pdfPath], { encoding: 'utf8', timeout: 30000 });
         const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
         assert.ok(Math.abs(width - 842) <= 1 && Math.abs(height - 595) <= 1, `A4 landscape: ${width} x ${height}`);
         const text = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8', timeout: 30000 });
-        assert.deepEqual(printoutProblems(text, 80, rows), []);
+        assert.deepEqual(printoutProblems(text, 240, rows), []);
         execFileSync('pdftoppm', ['-png', '-r', '70', '-f', '1', '-l', '1', pdfPath, join(screenshotDir, `jahrgang-${engine}-print`)],
             { timeout: 30000 });
     });
@@ -254,12 +265,38 @@ test(`${engine}: on a narrow viewport nothing scrolls sideways; the sort and the
     assert.deepEqual(up.names.slice(0, 3), ['Albrecht', 'Bäcker', 'Braun']);
     await session.evaluate(() => document.querySelector('#jahrgang-table thead button').click());
     assert.deepEqual((await order()).names.slice(0, 2), ['Zimmermann', 'Wolf']);
-    await session.evaluate(() => {
-        const group = document.getElementById('jahrgang-group');
-        group.value = '12a';
-        group.dispatchEvent(new Event('change'));
-    });
-    assert.equal((await order()).count, '10 von 30 Zeilen gezeigt.');
+    await choose('jahrgang-group-1', '12a');
+    assert.equal((await order()).count, 'Kurs 12a: 10 von 30 Zeilen gezeigt.');
+});
+
+// A school's file with long heads („1. Prüfungsfach“), long names and subjects written out, as a
+// coordinator opens it on a laptop: each row's name, result and seven signs in view, the first
+// rows on the first screen, no word broken; a tutor group and one open rule chosen.
+test(`${engine}: a school's file on a laptop: name, result and every sign in view; filtered by tutor and by a rule`, async () => {
+    try {
+        for (const [width, height] of [[1280, 800], [1366, 768]]) {
+            const got = await session.setViewport(width, height);
+            const size = `${got.width}x${got.height}`;
+            await fresh();
+            await session.evaluate(handOverInPage, { name: 'schule.csv', bytes: schoolFile(118), how: 'drop' });
+            const seen = await session.evaluate(worklistInPage);
+            assert.deepEqual(seen.ruleBeyond, [], `${size}: ${JSON.stringify(seen)}`);
+            assert.ok(seen.firstRows >= 5, `${size}: ${JSON.stringify(seen)}`);
+            assert.deepEqual(seen.broken, [], size);
+            assert.ok(seen.bar && seen.pageWidth <= 0, `${size}: ${JSON.stringify(seen)}`);
+            await session.screenshot(join(screenshotDir, `jahrgang-${engine}-schule-${size}.png`));
+        }
+        await choose('jahrgang-group-2', 'T3');
+        await choose('jahrgang-result', 'rule-6');
+        const count = await session.evaluate(() => document.getElementById('jahrgang-count').textContent);
+        const tutors = await session.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+            .map((row) => [row.querySelector('td.other:nth-last-child(3)')?.textContent, row.cells[9].className]));
+        assert.match(count, /^Tutor T3, Regel 6 offen: (\d+) von 118 Zeilen gezeigt\.$/);
+        assert.equal(tutors.length, Number(/(\d+) von/.exec(count)[1]));
+        assert.ok(tutors.length > 0 && tutors.every((row) => row[0] === 'T3' && row[1] === 'nein'), JSON.stringify(tutors));
+    } finally {
+        await session.setViewport(1280, 800);
+    }
 });
 
 test(`${engine}: the pages reported no error or warning`, async () => {
