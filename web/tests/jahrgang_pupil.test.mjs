@@ -155,11 +155,14 @@ test(`${engine}: each pupil in the window as if the choice were clicked in; back
     const states = [];
     for (const [i, pupil] of pupils.entries()) {
         assert.equal(pupil.name, `im Fenster zeigen: ${pupil.names.join(', ')}`);
-        // A pupil with an open rule from the list of those only: the switch stays as it was.
-        const openOnly = pupil.kind === 'open';
-        if (openOnly !== (await session.evaluate(() => document.getElementById('jahrgang-open-only').checked))) {
-            await session.click('jahrgang-open-only');
-        }
+        // A pupil with an open rule from the list of those only: the filter stays as it was.
+        await session.evaluate((value) => {
+            const result = document.getElementById('jahrgang-result');
+            if (result.value !== value) {
+                result.value = value;
+                result.dispatchEvent(new Event('change', { bubbles: true }));
+            }
+        }, pupil.kind === 'open' ? 'open' : 'all');
         const before = await session.evaluate(viewInPage);
         await clickInTable(pupil.id);
         const place = await session.evaluate(placeInPage, '#fenster');
