@@ -22,7 +22,7 @@ import {
     printoutProblems, readReport, schoolExport, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
-import { schoolFile } from './jahrgang_school.mjs';
+import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
 
 const [pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
 const url = fileUrl(pagePath);
@@ -498,6 +498,38 @@ test('a school\'s export at 1280x800: only the identifying columns pinned; the r
         assert.equal(await page.getByRole('columnheader', { name: 'Mündliche Prüfung gewählt' }).count(), 1);
         await page.screenshot({ path: join(screenshotDir, 'jahrgang-chromium-export-1280x800.png') });
     });
+});
+
+// A school's file with long heads („1. Prüfungsfach“), long names and subjects written out: on
+// both laptops' screens the first screen after the file shows the file's name, the summary and
+// the first rows, each with its name, result and seven signs; no word is broken; the explanation
+// is folded, the exams per subject are one click away, below the list.
+test('a school\'s file on a laptop: the first screen holds the list\'s first rows, name, result and every sign', async () => {
+    for (const [width, height] of [[1280, 800], [1366, 768]]) {
+        await withPage({ width, height }, async (session, page) => {
+            await handOver(page, 'schule.csv', schoolFile(118));
+            const seen = await page.evaluate(worklistInPage);
+            const size = `${width}x${height}: ${JSON.stringify(seen)}`;
+            assert.deepEqual(seen.ruleBeyond, [], size);
+            assert.ok(seen.firstRows >= 5 && seen.bar && seen.pageWidth <= 0, size);
+            assert.deepEqual(seen.broken, [], size);
+            const first = await page.evaluate(() => ({
+                about: document.getElementById('jahrgang-about').open,
+                subjects: [document.getElementById('jahrgang-subjects-fold').open,
+                    document.getElementById('jahrgang-subjects-fold').compareDocumentPosition(document.getElementById('jahrgang-scroll'))],
+                status: document.getElementById('jahrgang-status').getBoundingClientRect().bottom <= innerHeight,
+                heads: [...document.querySelectorAll('#jahrgang-table thead th.choice')].map((cell) => [cell.textContent, cell.title]),
+            }));
+            assert.deepEqual(first, {
+                about: false, subjects: [false, 2 /* the list precedes it */], status: true,
+                heads: [1, 2, 3, 4, 5].map((n) => [`P${n}`, `${n}. Prüfungsfach`]).concat([['BLL', '']]),
+            });
+            await page.screenshot({ path: join(screenshotDir, `jahrgang-chromium-schule-${width}x${height}.png`) });
+            await page.click('#jahrgang-to-subjects');
+            assert.equal(await page.evaluate(() => document.getElementById('jahrgang-subjects-fold').open), true);
+            assert.equal(await page.isVisible('#jahrgang-subjects-table'), true);
+        });
+    }
 });
 
 test('sorting by an identifying column and choosing a tutor group; the count follows', async () => {
