@@ -145,8 +145,8 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
             assert.deepEqual(seen.lines, kLines);
             assert.deepEqual(seen.heads, kColumns);
             assert.ok(seen.widths.scrolled <= seen.widths.box, `the box scrolls sideways: ${JSON.stringify(seen.widths)}`);
-            assert.ok(seen.widths.page <= Math.max(width, pageWidthBefore),
-                `the table widens the page: ${seen.widths.page} px, ${pageWidthBefore} px before`);
+            assert.ok(seen.widths.page <= width && pageWidthBefore <= width,
+                `the page scrolls sideways: ${seen.widths.page} px, ${pageWidthBefore} px before the table`);
             assert.deepEqual(seen.outside, []);
             assert.deepEqual(seen.overflowing, []);
             assert.deepEqual(seen.broken, []);
