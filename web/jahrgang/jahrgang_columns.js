@@ -44,17 +44,19 @@ function jahrgangColumns() {
     // The columns for the description `source` (its columns by role, jahrgang_table.js) and the
     // rows in `queue`. A column: field (its index in a row's fields; -1 for the window's button),
     // head, title (the full name, when the head is short), kind ('pupil', 'result', 'choice',
-    // 'rule', 'window', 'hints' or 'other'), group (the pupil's class or tutor group, by which the
-    // view filters) and sample (the text that sizes a column without one of the file's).
+    // 'rule', 'window', 'hints' or 'other'), identifying (a column of the file that identifies the
+    // pupil, pinned or not: the view sorts by it), group (the pupil's class or tutor group, by
+    // which the view filters) and sample (the text that sizes a column without one of the file's).
     function makeColumns(source, queue) {
         const columns = source.columns;
         const used = usedFields(queue);
         const pinned = pinnedFields(columns, used);
         const fieldsOf = (role) => columns.map((column, field) => field)
             .filter((field) => columns[field].role === role);
-        const column = (field, kind, extra) => Object.assign(
-            { field, head: columns[field].head, title: '', kind, group: columns[field].identity === 'group' },
-            extra);
+        const column = (field, kind, extra) => Object.assign({
+            field, head: columns[field].head, title: '', kind,
+            identifying: columns[field].role === 'identifying', group: columns[field].identity === 'group',
+        }, extra);
         const list = pinned.map((field) => column(field, 'pupil'))
             .concat(fieldsOf('result').map((field) => column(field, 'result')))
             .concat(fieldsOf('verdict').map((field) =>

@@ -8,7 +8,7 @@
 //
 // Needs of the view (jahrgang_view.js): columns, widths (which it sets) and kYearGroupMost; onPaper
 // (jahrgang_columns.js).
-// Gives: layout. Hooks: clear, where it forgets the widths and empties the style.
+// Gives: layout and estimate. Hooks: clear, where it forgets the widths and empties the style.
 /* exported jahrgangLayout */
 
 function jahrgangLayout(view) {
@@ -19,6 +19,8 @@ function jahrgangLayout(view) {
         const px = (name) => parseFloat(style.getPropertyValue(name));
         return {
             font: `${style.fontSize} ${style.fontFamily}`,
+            line: parseFloat(style.lineHeight),
+            rowRoom: px('--row-room'),
             cell: px('--cell-room'),
             narrowest: px('--narrowest-column'),
             widest: px('--widest-column'),
@@ -69,7 +71,7 @@ function jahrgangLayout(view) {
             const longest = longestOf(queue, column);
             context.font = `bold ${sizes.font}`;
             const widest = (texts) => texts.reduce((most, text) => Math.max(most, width(text)), 0);
-            const head = widest(column.head.split(/\s+/)) + (column.kind === 'pupil' || column.kind === 'result' ? sizes.sort : 0);
+            const head = widest(column.head.split(/\s+/)) + (column.identifying || column.kind === 'result' ? sizes.sort : 0);
             context.font = sizes.font;
             const word = Math.max(head, widest(longest.words));
             const most = column.kind === 'result' ? sizes.result :
@@ -115,8 +117,10 @@ function jahrgangLayout(view) {
             style = document.head.appendChild(document.createElement('style'));
             style.id = 'jahrgang-layout';
         }
-        if (queue)
+        if (queue) {
             view.widths = measureColumns(queue, view.columns.list);
+            lines = linesOf(view.columns.list, view.widths);
+        }
         const room = document.getElementById('jahrgang-scroll').clientWidth;
         style.textContent = view.widths ? placement(view.columns.list, view.widths, room) : '';
     }
@@ -125,11 +129,37 @@ function jahrgangLayout(view) {
             layout();
     });
 
+    // How a row's height follows from its texts: per column its field and the letters that fit
+    // one of its lines (by the table's mean letter width), the height of a line and what a row
+    // adds to its lines.
+    let lines = null;
+    function linesOf(list, widths) {
+        const sizes = measures();
+        const context = document.createElement('canvas').getContext('2d');
+        context.font = sizes.font;
+        const kLetters = 'Schülerin Mathematik Geschichte Englisch 12a Fehler offen: P5 fehlt';
+        const letter = context.measureText(kLetters).width / kLetters.length;
+        // A line that wraps between words leaves room at its end: about a word's.
+        const kWrapped = 0.85;
+        const columns = list.map((column, j) => ({ field: column.field, letters: Math.max(1, kWrapped * (widths[j] - sizes.cell) / letter) }))
+            .filter((column, j) => column.field >= 0 && list[j].kind !== 'rule');
+        return { columns, line: sizes.line, room: sizes.rowRoom };
+    }
+
+    // A row's height on screen as near as its texts tell, for a row not laid out yet.
+    function estimate(fields) {
+        let most = 1;
+        for (const column of lines.columns)
+            most = Math.max(most, Math.ceil(fields[column.field].length / column.letters));
+        return most * lines.line + lines.room;
+    }
+
     // No widths for the next file until its rows are measured.
     function clear() {
         view.widths = null;
+        lines = null;
         layout();
     }
 
-    return { layout, hooks: { clear } };
+    return { layout, estimate, hooks: { clear } };
 }

@@ -37,7 +37,9 @@ function jahrgangPupil(view, forget, click) {
     pageWindow.placeAbove(line);
 
     function pupilChoices(bytes) {
-        choices = choices.concat(view.fieldsOf(bytes));
+        // One by one: a file of many lines comes in many pieces.
+        for (const choice of view.fieldsOf(bytes))
+            choices.push(choice);
     }
     function clear() {
         choices = [];

@@ -78,7 +78,7 @@ function jahrgangSwitch(view) {
         if (all !== view.all || !view.columns)
             return;
         const until = performance.now() + view.kTaskMs;
-        const fields = view.columns.list.filter((c) => c.kind === 'pupil').map((c) => c.field);
+        const fields = view.columns.list.filter((c) => c.identifying).map((c) => c.field);
         for (; at < all.length && performance.now() < until; ++at) {
             for (const field of fields)
                 keyOf(all[at], field);
@@ -107,12 +107,12 @@ function jahrgangSwitch(view) {
     // order. A table of more rows than a year group has compares the prepared keys.
     function sortedRecords(records) {
         const first = sorted.column;
-        const fields = view.columns.list.filter((c) => c.kind === 'pupil' && c !== first).map((c) => c.field);
+        const fields = view.columns.list.filter((c) => c.identifying && c !== first).map((c) => c.field);
         const byText = view.windowed() ? (a, b, field) => {
             const x = keyOf(a, field), y = keyOf(b, field);
             return x < y ? -1 : x > y ? 1 : 0;
         } : (a, b, field) => collator.compare(a.fields[field], b.fields[field]);
-        const rank = first.kind === 'pupil' ? null : rankOf(first);
+        const rank = first.identifying ? null : rankOf(first);
         const byFirst = rank ? (a, b) => rank(a) - rank(b) : (a, b) => byText(a, b, first.field);
         const direction = sorted.direction;
         return records.slice().sort((a, b) => {
@@ -124,13 +124,14 @@ function jahrgangSwitch(view) {
     }
 
     // Puts the rows that pass into the table anew, in the chosen order (jahrgang_table.js: the
-    // first slice only when `first`, then done()).
-    function arrange(first, done) {
+    // first slice at once, the rest after painted frames, then done()). For a file just read
+    // (`read`), a table of more rows than a year group has prepares its sort keys meanwhile.
+    function arrange(read, done) {
         if (!view.columns)
             return;
         const records = view.all.filter(view.passes);
-        view.place(sorted ? sortedRecords(records) : records, first === true, done || (() => {}));
-        if (first === true && view.windowed())
+        view.place(sorted ? sortedRecords(records) : records, done || (() => {}));
+        if (read === true && view.windowed())
             view.afterFrame(() => prepareKeys(view.all, 0));
         markSort();
         count();

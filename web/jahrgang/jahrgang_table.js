@@ -22,6 +22,8 @@ function jahrgangTable(view) {
     // about half a millisecond a row in Chromium: 50 rows keep that frame short, while filling
     // and while scrolling, and still fill a tall window.
     const kSliceRows = 50;
+    // A table of up to this many rows is filled within a few frames: nothing says how far.
+    const kSaidRows = 4 * kSliceRows;
     const table = document.getElementById('jahrgang-table');
     // The description of the rows (web/jahrgang/jahrgang_rows.h): `columns`, each with its role
     // (the row's status, the file's identifying, choice and carried columns, the result, the
@@ -30,6 +32,8 @@ function jahrgangTable(view) {
     // known (buildHead).
     function head(description) {
         view.source = description;
+        repeated = description.columns.map((column) => column.role !== 'identifying' && column.role !== 'carried');
+        once = new Map();
         status = description.columns.findIndex((column) => column.role === 'status');
         table.hidden = false;
     }
@@ -40,10 +44,9 @@ function jahrgangTable(view) {
     const isMet = (fields) => fields[status] === view.source.statuses.met;
 
     // The head's cell of each column: its head, and the full name (a rule's, the file's head of
-    // a choice) as title and for screen readers. An identifying column's, the result's and each
-    // rule's head is a button that sorts by it (jahrgang_switch.js), which knows its column by its
+    // a choice) as title and for screen readers. An identifying column's (pinned or not), the
+    // result's and each rule's head is a button that sorts by it (jahrgang_switch.js), which knows its column by its
     // place in the list of columns (data-column).
-    const sortable = ['pupil', 'result', 'rule'];
     function headCell(column, place) {
         const cell = document.createElement('th');
         cell.scope = 'col';
@@ -53,7 +56,7 @@ function jahrgangTable(view) {
             cell.title = column.title;
             cell.setAttribute('aria-label', column.title);
         }
-        if (sortable.includes(column.kind)) {
+        if (column.identifying || column.kind === 'result' || column.kind === 'rule') {
             cell.dataset.head = column.head;  // for the printout (jahrgang.css)
             const button = cell.appendChild(document.createElement('button'));
             button.type = 'button';
@@ -79,11 +82,30 @@ function jahrgangTable(view) {
 
     // The rows wait in a queue until the file is read; then they are put into the table slice
     // by slice (fill). A row has a field for each column of the description.
+    //
+    // The fields that the core writes (a status, a verdict, a subject, a result) repeat from row to
+    // row: each text is kept once (a file of 300,000 lines held 7 million strings).
     function rows(bytes) {
         const all = view.fieldsOf(bytes);
-        const perRow = view.source.columns.length;
-        for (let at = 0; at + perRow <= all.length; at += perRow)
-            view.queue.push(all.slice(at, at + perRow));
+        const columns = view.source.columns;
+        const perRow = columns.length;
+        for (let at = 0; at + perRow <= all.length; at += perRow) {
+            const fields = all.slice(at, at + perRow);
+            for (let c = 0; c < perRow; ++c) {
+                if (repeated[c])
+                    fields[c] = onceOf(fields[c]);
+            }
+            view.queue.push(fields);
+        }
+    }
+    let repeated = [];     // per field: whether its texts repeat (not the file's own columns)
+    let once = new Map();  // those texts, each kept once
+    function onceOf(text) {
+        const kept = once.get(text);
+        if (kept !== undefined)
+            return kept;
+        once.set(text, text);
+        return text;
     }
 
     // A row's element: a cell per column, the identifying ones heading the row. A verdict's
@@ -109,14 +131,21 @@ function jahrgangTable(view) {
         return row;
     }
 
-    // Puts rows into the table in new bodies of kSliceRows each, after those there are.
-    function slices(rows) {
-        for (let at = 0; at < rows.length; at += kSliceRows) {
+    // Puts the records' rows into the table in new bodies of kSliceRows each, after those there
+    // are. Each body says how many rows it has and how tall they are, as near as their texts
+    // and the columns' widths tell (estimate, jahrgang_layout.js), for the browser to take until
+    // it lays them out: the box scrolls to its true end at once.
+    function slices(records) {
+        for (let at = 0; at < records.length; at += kSliceRows) {
             const body = document.createElement('tbody');
             body.setAttribute('role', 'rowgroup');
-            for (const row of rows.slice(at, at + kSliceRows))
-                body.appendChild(row);
+            let height = 0;
+            for (const record of records.slice(at, at + kSliceRows)) {
+                body.appendChild(elementOf(record));
+                height += view.estimate(record.fields);
+            }
             body.style.setProperty('--rows', body.rows.length);
+            body.style.setProperty('--height', `${Math.round(height)}px`);
             table.appendChild(body);
         }
     }
@@ -138,22 +167,27 @@ function jahrgangTable(view) {
         return record.row;
     }
 
+    // The rows go in one change of the table (a change per body took 50 ms for 200 bodies).
+    const rowHeight = () => parseFloat(getComputedStyle(table).getPropertyValue('--row-height'));
+
     function removeBodies() {
-        for (const body of [...table.tBodies])
-            body.remove();
+        if (table.tBodies.length)
+            table.replaceChildren(table.tHead);
     }
 
     // Puts `records` into the table as the rows shown, in this order, in place of those there:
-    // slice by slice for up to the view's kTaskMs (one slice when `first`: the task that shows
-    // the summary has done enough), the rest after each painted frame, saying how far it is; then
-    // done(). So a filter turned off or a sort never holds the page for long. A table of more
+    // at once the rows that fill the box (the browser lays out rows it has just been given, in
+    // view or not: few keep the frame after a sort or a filter short), then after each
+    // painted frame slices for up to the view's kTaskMs, saying how far it is; then done(). So a
+    // filter turned off or a sort never holds the page for long. A table of more
     // rows than a year group has shows only the rows near the view (jahrgang_window.js). A newer
     // placing (a newer file, filter or sort) stops this one's rest; view.rest() puts it in at
     // once.
-    function place(records, first, done) {
+    function place(records, done) {
         const placing = ++view.placing;
         const box = document.getElementById('jahrgang-scroll');
         let next = 0;
+        let first = true;
         view.shown = records;
         removeBodies();
         view.rest = null;
@@ -166,16 +200,19 @@ function jahrgangTable(view) {
             if (placing !== view.placing)
                 return;
             const until = first ? 0 : performance.now() + view.kTaskMs;
+            // The first slice only as many rows as the box shows at most (rows of --row-height).
+            const slice = first ? Math.max(1, Math.ceil(box.clientHeight / rowHeight())) : kSliceRows;
             first = false;
             do {
-                const end = Math.min(records.length, next + kSliceRows);
-                slices(records.slice(next, end).map(elementOf));
+                const end = Math.min(records.length, next + Math.min(slice, kSliceRows));
+                slices(records.slice(next, end));
                 next = end;
             } while (next < records.length && (all || performance.now() < until));
             view.rest = next < records.length ? () => task(true) : null;
             if (view.rest) {
                 box.setAttribute('aria-busy', 'true');
-                view.progress(`Tabelle: ${view.number(next)} von ${view.number(records.length)} Zeilen …`);
+                if (records.length > kSaidRows)
+                    view.progress(`Tabelle: ${view.number(next)} von ${view.number(records.length)} Zeilen …`);
                 view.afterFrame(() => task(false));
             } else {
                 box.removeAttribute('aria-busy');
@@ -197,6 +234,7 @@ function jahrgangTable(view) {
         view.shown = [];
         view.source = null;
         view.columns = null;
+        once = new Map();
         table.hidden = true;
     }
 

@@ -156,18 +156,37 @@ jahrgang.fileError = function(reason) {
 };
 
 // Once the file is read (or found unreadable) the columns are chosen and measured and the first
-// rows go in with the summary, the rest after each painted frame.
+// rows go in with the summary, the rest after each painted frame. For a table of more rows than
+// a year group has, each of these steps is a task of its own, after a painted frame: together
+// they would hold the page for half a second.
 jahrgang.showRows = function() {
+    const view = jahrgang;
     document.getElementById('jahrgang').dispatchEvent(new Event('jahrgang-summary'));
-    if (jahrgang.source && !document.getElementById('jahrgang-table').hidden) {
-        jahrgang.buildHead();
-        jahrgang.filterChoices();
-        jahrgang.layout(jahrgang.queue);
-        jahrgang.records();
-        jahrgang.arrange(true, jahrgang.filled);
-    } else {
-        jahrgang.filled();
+    if (!view.source || document.getElementById('jahrgang-table').hidden) {
+        view.filled();
+        return;
     }
+    const steps = [
+        () => view.buildHead(),
+        () => view.filterChoices(),
+        () => view.layout(view.queue),
+        () => view.records(),
+        () => view.arrange(true, view.filled),
+    ];
+    if (view.queue.length <= view.kYearGroupMost) {
+        steps.forEach((step) => step());
+        return;
+    }
+    // A newer file (its own description) stops the steps left.
+    const source = view.source;
+    const next = (at) => {
+        if (source !== view.source)
+            return;
+        steps[at]();
+        if (at + 1 < steps.length)
+            view.afterFrame(() => next(at + 1));
+    };
+    next(0);
 };
 
 // The summary after the whole file was read; the report may be saved.

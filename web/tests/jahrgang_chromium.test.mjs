@@ -19,7 +19,7 @@ import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
     asShown, bytesOf, classPerLine, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, printedRowsInPage,
-    printoutProblems, readReport, schoolExport, variantReport, viewInPage,
+    printoutProblems, readReport, schoolExport, settledInPage, variantReport, viewInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
 import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
@@ -535,12 +535,12 @@ test('a school\'s file on a laptop: the first screen holds the list\'s first row
 test('sorting by an identifying column and choosing a tutor group; the count follows', async () => {
     await withPage({}, async (session, page) => {
         await handOver(page, 'export.csv', kSchool);
-        const state = () => page.evaluate(() => ({
+        const state = async () => (await page.evaluate(settledInPage), page.evaluate(() => ({
             sort: [...document.querySelectorAll('#jahrgang-table thead th')].map((cell) => cell.getAttribute('aria-sort')).filter(Boolean),
             names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
             tutors: [...new Set([...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[2].textContent))],
             count: document.getElementById('jahrgang-count').textContent,
-        }));
+        })));
         const german = new Intl.Collator('de', { numeric: true, sensitivity: 'base' });
         const before = await state();
         assert.deepEqual(before.sort, []);
@@ -558,6 +558,7 @@ test('sorting by an identifying column and choosing a tutor group; the count fol
         // By tutor, each tutor's pupils by name (then given name): the other identifying columns
         // are the next keys.
         await page.getByRole('button', { name: 'Tutor', exact: true }).click();
+        await page.evaluate(settledInPage);
         const rows = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
             .map((row) => [row.cells[2].textContent, row.cells[0].textContent, row.cells[1].textContent]));
         const byKeys = (a, b) => german.compare(a[0], b[0]) || german.compare(a[1], b[1]) || german.compare(a[2], b[2]);
@@ -579,8 +580,8 @@ test('sorting by an identifying column and choosing a tutor group; the count fol
         assert.equal((await state()).count, '113 von 113 Zeilen gezeigt.');
         // By result: errors, then rules open, then all met, each kind by name; by a rule: its
         // open ones first. The other way round at a second click.
-        const kinds = () => page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
-            .map((row) => [row.className, row.cells[0].textContent, row.cells[1].textContent, row.cells[9].className]));
+        const kinds = async () => (await page.evaluate(settledInPage), page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
+            .map((row) => [row.className, row.cells[0].textContent, row.cells[1].textContent, row.cells[9].className])));
         const rank = { error: 0, open: 1, ok: 2 };
         await page.getByRole('button', { name: 'Ergebnis', exact: true }).click();
         const byResult = await kinds();
@@ -697,6 +698,7 @@ test('a printout of 1,100 pupils: every row in the sort\'s order, blocks of 500 
         const sort = page.locator('#jahrgang-table thead th.pupil button').first();
         await sort.click();
         await sort.click();
+        await page.evaluate(settledInPage);
         const names = await page.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent));
         assert.deepEqual(names.slice(0, 2), ['Nachname1100', 'Nachname1099'], 'sorted the other way');
         const rows = await page.evaluate(printedRowsInPage);

@@ -20,7 +20,8 @@ import { startWatchdog } from './harness/watchdog.mjs';
 import { openInWebKit } from './harness/webkit.mjs';
 import {
     asShown, bearingsInPage, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, onPaperInPage,
-    printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, variantReport, viewInPage,
+    printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, settledInPage, variantReport,
+    viewInPage,
 } from './jahrgang_view.mjs';
 import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
 import { pageReady } from './page_ready.mjs';
@@ -142,6 +143,7 @@ test(`${engine}: a year group of 1,000 keeps its bearings: head on top, names at
             await fresh();
             await session.evaluate(handOverInPage, { name: 'gross.csv', bytes: largeYearGroup(1000, { wide: true }), how: 'drop' });
             if (errors) await choose('jahrgang-result', 'error');
+            await session.evaluate(settledInPage);
             assert.equal(await session.evaluate(() => document.getElementById('jahrgang-count').textContent), count, size);
             const headers = await session.evaluate(rowHeadersInPage);
             assert.equal(headers.length, shown, `rows in the table at ${size}`);

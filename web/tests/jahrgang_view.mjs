@@ -216,6 +216,16 @@ export const pupilOfLargeYearGroup = (number) => [`Nachname${number}`, `Vorname$
 
 // Runs in the page: every body row by its running number (the column Nr), the texts of its
 // cells marked as row headers (th scope=row) and of those with the role rowheader.
+// Runs in the page after a sort or a filter: resolves once every row shown is in the table (the
+// view puts the first slice in at once, the rest after painted frames, the box busy meanwhile).
+export function settledInPage() {
+    return new Promise((resolve) => {
+        const wait = () => (document.getElementById('jahrgang-scroll').hasAttribute('aria-busy')
+            ? requestAnimationFrame(() => setTimeout(wait)) : resolve());
+        wait();
+    });
+}
+
 export function rowHeadersInPage() {
     const number = [...document.querySelectorAll('#jahrgang-table thead th')].findIndex((cell) => cell.textContent === 'Nr');
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
