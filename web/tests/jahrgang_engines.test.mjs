@@ -56,12 +56,16 @@ async function fresh() {
 
 const shown = (id) => session.evaluate((i) => document.getElementById(i).getClientRects().length > 0, id);
 
-// Chooses `value` in the select `id`, as the browser does after a choice in its list.
-const choose = (id, value) => session.evaluate((i, v) => {
-    const select = document.getElementById(i);
-    select.value = v;
-    select.dispatchEvent(new Event('change', { bubbles: true }));
-}, id, value);
+// Chooses `value` in the select `id`, as the browser does after a choice in its list, and waits
+// until every row shown is in the table.
+async function choose(id, value) {
+    await session.evaluate((i, v) => {
+        const select = document.getElementById(i);
+        select.value = v;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+    }, id, value);
+    await session.evaluate(settledInPage);
+}
 
 test(`${engine}: the example year group, dropped and chosen, shows the command's report`, async () => {
     for (const how of ['drop', 'input']) {
@@ -256,11 +260,11 @@ test(`${engine}: on a narrow viewport nothing scrolls sideways; the sort and the
     await session.setViewport(1280, 800);
     // A click on a name's head sorts by it, another the other way; the group choice keeps one
     // course (the example's column Kurs).
-    const order = () => session.evaluate(() => ({
+    const order = async () => (await session.evaluate(settledInPage), session.evaluate(() => ({
         names: [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => row.cells[0].textContent),
         sort: document.querySelector('#jahrgang-table thead th').getAttribute('aria-sort'),
         count: document.getElementById('jahrgang-count').textContent,
-    }));
+    })));
     await session.evaluate(() => document.querySelector('#jahrgang-table thead button').click());
     const up = await order();
     assert.equal(up.sort, 'ascending');
@@ -290,6 +294,7 @@ test(`${engine}: a school's file on a laptop: name, result and every sign in vie
         }
         await choose('jahrgang-group-2', 'T3');
         await choose('jahrgang-result', 'rule-6');
+        await session.evaluate(settledInPage);
         const count = await session.evaluate(() => document.getElementById('jahrgang-count').textContent);
         const tutors = await session.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
             .map((row) => [row.querySelector('td.other:nth-last-child(3)')?.textContent, row.cells[9].className]));

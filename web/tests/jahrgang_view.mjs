@@ -36,7 +36,13 @@ export function handOverInPage({ name, bytes, text, how }) {
 // is drawn by the style), each head by its name for screen readers (a rule's full name), without
 // the view's column of buttons "im Fenster zeigen". Rows hidden by the filters are left out. signs: the sign before a verdict's word as drawn, and
 // whether it is kept from screen readers (the style's alternative text is empty).
-export function viewInPage() {
+export async function viewInPage() {
+    // Every row shown in the table first (settledInPage; a function run in the page has no other).
+    await new Promise((resolve) => {
+        const wait = () => (document.getElementById('jahrgang-scroll').hasAttribute('aria-busy')
+            ? requestAnimationFrame(() => setTimeout(wait)) : resolve());
+        wait();
+    });
     const table = document.getElementById('jahrgang-table');
     const text = (cell) => cell.getAttribute('aria-label') ?? cell.textContent;
     // The column of the buttons "im Fenster zeigen" is the view's own, in no report.
@@ -226,7 +232,13 @@ export function settledInPage() {
     });
 }
 
-export function rowHeadersInPage() {
+export async function rowHeadersInPage() {
+    // Every row shown in the table first (settledInPage; a function run in the page has no other).
+    await new Promise((resolve) => {
+        const wait = () => (document.getElementById('jahrgang-scroll').hasAttribute('aria-busy')
+            ? requestAnimationFrame(() => setTimeout(wait)) : resolve());
+        wait();
+    });
     const number = [...document.querySelectorAll('#jahrgang-table thead th')].findIndex((cell) => cell.textContent === 'Nr');
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
         number: row.cells[number].textContent,
@@ -342,7 +354,13 @@ export async function onPaperInPage() {
 
 // Runs in the page: each row the filters show by its class (its third cell, after the names)
 // and result, to hold a printout against.
-export function printedRowsInPage() {
+export async function printedRowsInPage() {
+    // Every row shown in the table first (settledInPage; a function run in the page has no other).
+    await new Promise((resolve) => {
+        const wait = () => (document.getElementById('jahrgang-scroll').hasAttribute('aria-busy')
+            ? requestAnimationFrame(() => setTimeout(wait)) : resolve());
+        wait();
+    });
     return [...document.querySelectorAll('#jahrgang-table tbody tr')].map((row) => ({
         class: row.cells[2].textContent,
         result: row.querySelector('.result').textContent,
