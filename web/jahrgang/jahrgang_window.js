@@ -11,7 +11,7 @@
 /* exported jahrgangWindow */
 
 function jahrgangWindow(view) {
-    const kScreens = 2;  // the rows built above and below the view, in the box's heights
+    const kScreens = 1;  // the rows built above and below the view, in the box's heights
     const table = document.getElementById('jahrgang-table');
     const box = document.getElementById('jahrgang-scroll');
     let body = null;
