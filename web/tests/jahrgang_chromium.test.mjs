@@ -19,10 +19,9 @@ import { fileUrl, openInChromium } from './harness/chromium.mjs';
 import { startWatchdog } from './harness/watchdog.mjs';
 import {
     asShown, bytesOf, classPerLine, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, printedRowsInPage,
-    printoutProblems, readReport, schoolExport, settledInPage, variantReport, viewInPage,
+    printoutProblems, readReport, schoolExport, schoolYearGroup, settledInPage, variantReport, viewInPage, worklistInPage,
 } from './jahrgang_view.mjs';
 import { pageReady } from './page_ready.mjs';
-import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
 
 const [pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
 const url = fileUrl(pagePath);
@@ -507,7 +506,7 @@ test('a school\'s export at 1280x800: only the identifying columns pinned; the r
 test('a school\'s file on a laptop: the first screen holds the list\'s first rows, name, result and every sign', async () => {
     for (const [width, height] of [[1280, 800], [1366, 768]]) {
         await withPage({ width, height }, async (session, page) => {
-            await handOver(page, 'schule.csv', schoolFile(118));
+            await handOver(page, 'schule.csv', schoolYearGroup(118));
             const seen = await page.evaluate(worklistInPage);
             const size = `${width}x${height}: ${JSON.stringify(seen)}`;
             assert.deepEqual(seen.ruleBeyond, [], size);
@@ -677,14 +676,15 @@ test('the printout of a school\'s 113 pupils: a title line, the worklist on few 
 // made a little smaller, so that the pages before take them.
 test('no last page with only a few rows', async () => {
     await withPage({}, async (session, page) => {
-        for (const count of [37, 40, 56]) {
-            await handOver(page, `schule-${count}.csv`, schoolFile(count));
+        // At full size 31 and 56 pupils leave 5 and 3 rows on a last page; 40 fill it well.
+        for (const count of [31, 40, 56]) {
+            await handOver(page, `schule-${count}.csv`, schoolYearGroup(count));
             const pages = execFileSync('pdftotext', ['-layout', '-', '-'],
                 { input: await page.pdf({ preferCSSPageSize: true }), encoding: 'utf8', timeout: kToolMs })
                 .split('\f').filter((p) => p.trim()).map((p) => (p.match(/\b12[a-d]\b/g) ?? []).length);
             const rows = pages.reduce((a, b) => a + b, 0);
             assert.equal(rows, count, `${count}: every row printed`);
-            assert.ok(pages.length === 1 || pages.at(-1) > 3, `${count} rows on pages of ${pages.join(', ')}`);
+            assert.ok(pages.length === 1 || pages.at(-1) >= pages[0] / 3, `${count} rows on pages of ${pages.join(', ')}`);
         }
     });
 });

@@ -21,9 +21,8 @@ import { openInWebKit } from './harness/webkit.mjs';
 import {
     asShown, bearingsInPage, bytesOf, handOverInPage, identityInPage, kHeaderVariants, largeYearGroup, onPaperInPage,
     printedRowsInPage, printoutProblems, pupilOfLargeYearGroup, readReport, rowHeadersInPage, settledInPage, variantReport,
-    viewInPage,
+    schoolYearGroup, viewInPage, worklistInPage,
 } from './jahrgang_view.mjs';
-import { schoolFile, worklistInPage } from './jahrgang_school.mjs';
 import { pageReady } from './page_ready.mjs';
 
 const [engine, pagePath, examplePath, reportPath, screenshotDir] = process.argv.slice(2);
@@ -284,7 +283,7 @@ test(`${engine}: a school's file on a laptop: name, result and every sign in vie
             const got = await session.setViewport(width, height);
             const size = `${got.width}x${got.height}`;
             await fresh();
-            await session.evaluate(handOverInPage, { name: 'schule.csv', bytes: schoolFile(118), how: 'drop' });
+            await session.evaluate(handOverInPage, { name: 'schule.csv', bytes: schoolYearGroup(118), how: 'drop' });
             const seen = await session.evaluate(worklistInPage);
             assert.deepEqual(seen.ruleBeyond, [], `${size}: ${JSON.stringify(seen)}`);
             assert.ok(seen.firstRows >= 5, `${size}: ${JSON.stringify(seen)}`);
@@ -292,15 +291,15 @@ test(`${engine}: a school's file on a laptop: name, result and every sign in vie
             assert.ok(seen.bar && seen.pageWidth <= 0, `${size}: ${JSON.stringify(seen)}`);
             await session.screenshot(join(screenshotDir, `jahrgang-${engine}-schule-${size}.png`));
         }
-        await choose('jahrgang-group-2', 'T3');
+        const tutor = 'Hr. Wöhler';
+        await choose('jahrgang-group-2', tutor);
         await choose('jahrgang-result', 'rule-6');
         await session.evaluate(settledInPage);
         const count = await session.evaluate(() => document.getElementById('jahrgang-count').textContent);
         const tutors = await session.evaluate(() => [...document.querySelectorAll('#jahrgang-table tbody tr')]
             .map((row) => [row.querySelector('td.other:nth-last-child(3)')?.textContent, row.cells[9].className]));
-        assert.match(count, /^Tutor T3, Regel 6 offen: (\d+) von 118 Zeilen gezeigt\.$/);
-        assert.equal(tutors.length, Number(/(\d+) von/.exec(count)[1]));
-        assert.ok(tutors.length > 0 && tutors.every((row) => row[0] === 'T3' && row[1] === 'nein'), JSON.stringify(tutors));
+        assert.equal(count, `Tutor ${tutor}, Regel 6 offen: 4 von 118 Zeilen gezeigt.`);
+        assert.deepEqual(tutors, Array(4).fill([tutor, 'nein']));
     } finally {
         await session.setViewport(1280, 800);
     }

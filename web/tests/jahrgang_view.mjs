@@ -497,3 +497,45 @@ export function schoolYearGroup(pupils) {
         + '4. Prüfungsfach;5. Prüfungsfach;BLL;Bemerkung;E-Mail';
     return [...Buffer.from(`${header}\r\n${lines.join('\r\n')}\r\n`, 'latin1')];
 }
+
+// Runs in the page with a file shown: what a coordinator sees of the worklist without scrolling.
+// ruleBeyond: the heads, up to the seventh rule's, whose right edge is beyond the list's box;
+// firstRows: how many rows lie wholly in the window; broken: the words (of the first 40 rows and
+// the head) split over two lines elsewhere than after a hyphen; bar: whether, once the list is scrolled into
+// view, the bar of choices is at the top of the window and the list below it.
+export function worklistInPage() {
+    const box = document.getElementById('jahrgang-scroll').getBoundingClientRect();
+    const heads = [...document.querySelectorAll('#jahrgang-table thead th')];
+    const lastRule = heads.filter((cell) => cell.classList.contains('rule')).at(-1);
+    const broken = [];
+    const rows = [...document.querySelectorAll('#jahrgang-table tr')].slice(0, 41);
+    for (const cell of rows.flatMap((row) => [...row.cells])) {
+        const text = cell.firstChild && cell.firstChild.nodeType === Node.TEXT_NODE ? cell.firstChild
+            : cell.querySelector('button') && cell.querySelector('button').firstChild;
+        if (!text || cell.classList.contains('other'))
+            continue;
+        const range = document.createRange();
+        // A word's parts between its hyphens: a line may end after a hyphen.
+        for (const match of text.textContent.matchAll(/[^\s-]+-?/g)) {
+            range.setStart(text, match.index);
+            range.setEnd(text, match.index + match[0].length);
+            // WebKit gives a word after a line's end an empty box there too.
+            if (new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top))).size > 1)
+                broken.push(match[0]);
+        }
+    }
+    const firstRows = [...document.querySelectorAll('#jahrgang-table tbody tr')]
+        .filter((row) => row.getBoundingClientRect().bottom <= Math.min(innerHeight, box.bottom)).length;
+    document.getElementById('jahrgang-scroll').scrollIntoView();
+    const bar = document.getElementById('jahrgang-bar').getBoundingClientRect();
+    const atTop = Math.abs(bar.top) <= 1 && bar.bottom <= document.getElementById('jahrgang-scroll').getBoundingClientRect().top + 1;
+    scrollTo(0, 0);
+    return {
+        ruleBeyond: heads.slice(0, heads.indexOf(lastRule) + 1)
+            .filter((cell) => cell.getBoundingClientRect().right > box.right + 0.5).map((cell) => cell.textContent),
+        firstRows,
+        broken,
+        bar: atTop,
+        pageWidth: document.scrollingElement.scrollWidth - innerWidth,
+    };
+}
