@@ -32,8 +32,6 @@ function jahrgangTable(view) {
     // known (buildHead).
     function head(description) {
         view.source = description;
-        repeated = description.columns.map((column) => column.role !== 'identifying' && column.role !== 'carried');
-        once = new Map();
         status = description.columns.findIndex((column) => column.role === 'status');
         table.hidden = false;
     }
@@ -82,30 +80,11 @@ function jahrgangTable(view) {
 
     // The rows wait in a queue until the file is read; then they are put into the table slice
     // by slice (fill). A row has a field for each column of the description.
-    //
-    // The fields that the core writes (a status, a verdict, a subject, a result) repeat from row to
-    // row: each text is kept once (a file of 300,000 lines held 7 million strings).
     function rows(bytes) {
         const all = view.fieldsOf(bytes);
-        const columns = view.source.columns;
-        const perRow = columns.length;
-        for (let at = 0; at + perRow <= all.length; at += perRow) {
-            const fields = all.slice(at, at + perRow);
-            for (let c = 0; c < perRow; ++c) {
-                if (repeated[c])
-                    fields[c] = onceOf(fields[c]);
-            }
-            view.queue.push(fields);
-        }
-    }
-    let repeated = [];     // per field: whether its texts repeat (not the file's own columns)
-    let once = new Map();  // those texts, each kept once
-    function onceOf(text) {
-        const kept = once.get(text);
-        if (kept !== undefined)
-            return kept;
-        once.set(text, text);
-        return text;
+        const perRow = view.source.columns.length;
+        for (let at = 0; at + perRow <= all.length; at += perRow)
+            view.queue.push(all.slice(at, at + perRow));
     }
 
     // A row's element: a cell per column, the identifying ones heading the row. A verdict's
@@ -234,7 +213,6 @@ function jahrgangTable(view) {
         view.shown = [];
         view.source = null;
         view.columns = null;
-        once = new Map();
         table.hidden = true;
     }
 
