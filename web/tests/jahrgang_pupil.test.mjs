@@ -89,12 +89,14 @@ async function readExample() {
 // #fenster, from the line); then what shows and where the focus is.
 async function placeInPage(hash) {
     const line = document.getElementById('pupil-line');
+    const showing = (id) => document.getElementById(id).getClientRects().length > 0;
+    // The address alone is not enough: the page answers it in its hashchange, which may come later.
     const followed = () => location.hash === hash && document.activeElement !== document.body
-        && (hash === '#fenster') === !line.hidden && (hash === '#fenster' || document.activeElement !== line);
+        && (hash === '#fenster') === !line.hidden && (hash === '#fenster' || document.activeElement !== line)
+        && (hash === '#jahrgang') === showing('jahrgang');
     for (let t = 0; t < 100 && !followed(); ++t) {
         await new Promise((resolve) => setTimeout(resolve, 20));
     }
-    const showing = (id) => document.getElementById(id).getClientRects().length > 0;
     return {
         hash: location.hash,
         view: showing('jahrgang'),
